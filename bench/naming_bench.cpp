@@ -1,0 +1,71 @@
+// How fast the engine names a compound, and that naming never touches the heap.
+//
+// The mix of rings is spread over every ring the program can show: one to four groups of
+// every kind, at every place, including the ties broken by candidate order. Goal: at least
+// 5 million names per second on one core and no allocation per name.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <vector>
+
+#include "naming/naming.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations{0};
+
+}  // namespace
+
+// GCC takes the free() below for a mismatch with the operator new it cannot see is ours.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Counts every allocation of the process, so the benchmark can report how many naming made.
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace cyclonym {
+namespace {
+
+// Rings with one to four groups: codes 1 to 13 with equal chances, at random places.
+std::vector<RingCodes> MixOfRings(std::size_t count) {
+  std::mt19937 random(1729);
+  std::vector<RingCodes> rings(count);
+  for (RingCodes& ring : rings) {
+    ring.items.fill(CodeHydrogen);
+    std::size_t groups = 1 + random() % 4;
+    for (std::size_t g = 0; g < groups; ++g) {
+      ring[1 + random() % RingSize] = static_cast<SubstituentCode>(1 + random() % 13);
+    }
+  }
+  return rings;
+}
+
+void BM_NameCompound(benchmark::State& state) {
+  const std::vector<RingCodes> rings = MixOfRings(4096);
+  std::size_t next = 0;
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    PlaceRing(rings[next]);
+    NameCompound();
+    benchmark::DoNotOptimize(Compound.CorrectName);
+    next = (next + 1) % rings.size();
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["allocs_per_name"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_NameCompound);
+
+}  // namespace
+}  // namespace cyclonym
+
+BENCHMARK_MAIN();

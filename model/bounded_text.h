@@ -1,0 +1,76 @@
+// BoundedText: a text of at most Capacity characters, kept zero-terminated in place.
+//
+// Every text the program builds has a fixed maximum length (labels 6, prefixes 12, names
+// 80). Assigning or appending past the maximum keeps the first characters and drops the
+// rest, so a text can never outgrow its buffer and no name ever touches the heap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+namespace cyclonym {
+
+template <std::size_t Capacity>
+class BoundedText {
+  static_assert(Capacity > 0 && Capacity < 256, "the length is kept in one byte");
+
+ public:
+  constexpr BoundedText() = default;
+  constexpr BoundedText(std::string_view text) { Assign(text); }  // NOLINT: implicit on purpose
+
+  constexpr BoundedText& operator=(std::string_view text) {
+    Assign(text);
+    return *this;
+  }
+
+  static constexpr std::size_t capacity() { return Capacity; }
+  constexpr std::size_t size() const { return length_; }
+  constexpr bool empty() const { return length_ == 0; }
+  constexpr const char* c_str() const { return chars_; }
+  constexpr std::string_view view() const { return {chars_, length_}; }
+  constexpr operator std::string_view() const { return view(); }  // NOLINT
+  constexpr char operator[](std::size_t i) const { return chars_[i]; }
+
+  constexpr void Clear() {
+    length_ = 0;
+    chars_[0] = '\0';
+  }
+
+  constexpr void Assign(std::string_view text) {
+    Clear();
+    Append(text);
+  }
+
+  // Appends as much of text as still fits.
+  constexpr void Append(std::string_view text) {
+    std::size_t room = Capacity - length_;
+    std::size_t n = text.size() < room ? text.size() : room;
+    for (std::size_t i = 0; i < n; ++i) chars_[length_ + i] = text[i];
+    length_ = static_cast<std::uint8_t>(length_ + n);
+    chars_[length_] = '\0';
+  }
+
+  constexpr void Append(char c) {
+    if (length_ == Capacity) return;
+    chars_[length_++] = c;
+    chars_[length_] = '\0';
+  }
+
+  friend constexpr bool operator==(const BoundedText& a, const BoundedText& b) {
+    return a.view() == b.view();
+  }
+  friend constexpr bool operator==(const BoundedText& a, std::string_view b) {
+    return a.view() == b;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const BoundedText& text) {
+    return out << text.view();
+  }
+
+ private:
+  char chars_[Capacity + 1] = {};
+  std::uint8_t length_ = 0;
+};
+
+}  // namespace cyclonym

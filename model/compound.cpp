@@ -1,0 +1,44 @@
+#include "model/compound.h"
+
+namespace cyclonym {
+namespace {
+
+CompoundRecord BareRing() {
+  CompoundRecord record{};
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    record.Ring[p] = CodeHydrogen;
+    record.Canonical[p] = CodeHydrogen;
+    record.Labels[p] = LabelFor(p, CodeHydrogen);
+  }
+  record.Principal = CodeHydrogen;
+  return record;
+}
+
+}  // namespace
+
+CompoundRecord Compound = BareRing();
+
+SubstituentCode LowestCode() {
+  SubstituentCode lowest = CodeHydrogen;
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    if (Compound.Ring[p] < lowest) lowest = Compound.Ring[p];
+  }
+  return lowest;
+}
+
+void PlaceRing(const RingCodes& ring) {
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    Compound.Ring[p] = ring[p];
+    Compound.Labels[p] = LabelFor(p, ring[p]);
+    Compound.Canonical[p] = CodeHydrogen;
+  }
+  Compound.Principal = LowestCode();
+}
+
+std::size_t CountSubstituents(const RingCodes& ring) {
+  std::size_t n = 0;
+  for (SubstituentCode code : ring) n += IsSubstituted(code) ? 1 : 0;
+  return n;
+}
+
+}  // namespace cyclonym

@@ -1,0 +1,20 @@
+#include "tests/support/rings.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/common/ring_notation.h"
+
+namespace cyclonym::testing {
+
+RingCodes RingOf(std::string_view text) {
+  RingCodes ring{};
+  std::string error;
+  if (!ParseRing(text, ring, error)) {
+    ADD_FAILURE() << "test ring \"" << text << "\" does not parse: " << error;
+  }
+  return ring;
+}
+
+std::string Text(const RingCodes& ring) { return FormatRing(ring); }
+
+}  // namespace cyclonym::testing

@@ -1,0 +1,18 @@
+// Rings for tests, written in the tools' notation so that a case reads like the tables it
+// comes from: RingOf("NH2,Br,H,CH3,NO2,H").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/compound.h"
+
+namespace cyclonym::testing {
+
+// The ring written in the notation; a text that does not parse fails the current test.
+RingCodes RingOf(std::string_view text);
+
+// The ring in the notation, for comparing and for failure messages.
+std::string Text(const RingCodes& ring);
+
+}  // namespace cyclonym::testing

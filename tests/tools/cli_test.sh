@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# cyclonym-name run as a real process: names the reference rings as the naming tables give
+# them, and refuses bad input line by line without losing the good lines or crashing.
+# Usage: cli_test.sh PATH/TO/cyclonym-name PATH/TO/data
+set -u
+tool=$1
+data=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# 1. Every reference ring, named with its numbering.
+grep -v '^#' "$data/reference_rings.tsv" > "$scratch/reference"
+cut -f1 "$scratch/reference" | "$tool" --canonical > "$scratch/named"
+status=$?
+[ "$status" -eq 0 ] || fail "reference rings: exit status $status"
+cut -f2,3 "$scratch/reference" | diff -u - "$scratch/named" > "$scratch/diff" ||
+  { fail "reference rings named differently:"; cat "$scratch/diff"; }
+
+# 2. Good and bad lines mixed: good ones named in order, bad ones reported by line, status 1.
+printf 'NH2,Br,H,CH3,NO2,H\n\nNH2,Br,H,CH3,NO3,H\r\nH,Cl\nH,H,H,H,H,H\n' |
+  "$tool" > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 1 ] || fail "mixed input: exit status $status, want 1"
+printf '2-bromo-4-methyl-5-nitroaniline\nbenzene\n' | diff -u - "$scratch/out" ||
+  fail "mixed input: wrong standard output"
+grep -q '^line 3: unknown group "NO3"; groups are COOH, CHO, OH' "$scratch/err" ||
+  fail "mixed input: no message for line 3: $(cat "$scratch/err")"
+grep -q '^line 4: 2 groups, a ring has 6$' "$scratch/err" ||
+  fail "mixed input: no message for line 4: $(cat "$scratch/err")"
+
+# 3. Junk: a megabyte of random bytes, and a line of half a megabyte. Refused, no crash.
+head -c 1048576 /dev/urandom > "$scratch/junk"
+"$tool" < "$scratch/junk" > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 1 ] || fail "random bytes: exit status $status, want 1"
+head -c 524288 /dev/zero | tr '\0' 'H' | "$tool" > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 1 ] || fail "long line: exit status $status, want 1"
+grep -q '^line 1: line too long' "$scratch/err" || fail "long line: $(head -c 300 "$scratch/err")"
+
+# 4. Empty input: nothing to name, nothing printed, success.
+"$tool" < /dev/null > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 0 ] || fail "empty input: exit status $status"
+[ ! -s "$scratch/out" ] && [ ! -s "$scratch/err" ] || fail "empty input printed something"
+
+[ "$failures" -eq 0 ] && echo "all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,29 @@
+// The ring notation of the companion tools: six groups for display positions 1 to 6,
+// separated by commas, each written as its formula ("NH2,Br,H,CH3,NO2,H").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/compound.h"
+
+namespace cyclonym {
+
+// Reads a ring written in the notation; blanks and tabs around a group are allowed.
+// On success fills ring and returns true. Otherwise leaves ring unspecified, sets error to
+// a message for the user (without the "line N: " that the caller puts in front) and
+// returns false. Any bytes at all may be given; none are trusted.
+bool ParseRing(std::string_view text, RingCodes& ring, std::string& error);
+
+// The ring written in the notation, without blanks: the inverse of ParseRing.
+std::string FormatRing(const RingCodes& ring);
+
+// The formulas that the notation accepts, in code order: "COOH, CHO, ..., I, H".
+std::string_view KnownGroups();
+
+// Text from outside shown to the user: quoted, printable ASCII as it is, every other byte
+// as \xNN, and cut after max_chars characters with "..." so that a line of junk stays one
+// readable line.
+std::string QuoteForMessage(std::string_view text, std::size_t max_chars = 24);
+
+}  // namespace cyclonym

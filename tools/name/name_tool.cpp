@@ -1,0 +1,166 @@
+#include "tools/name/name_tool.h"
+
+#include <string>
+#include <vector>
+
+#include "model/compound.h"
+#include "naming/naming.h"
+#include "tools/common/ring_notation.h"
+
+namespace cyclonym {
+namespace {
+
+constexpr std::string_view HelpText =
+    "Usage: cyclonym-name [--canonical] [RING...]\n"
+    "\n"
+    "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
+    "\n"
+    "A RING is six groups, one for each ring atom as the program draws it: position 1\n"
+    "at the upper right, then clockwise (2 lower right, 3 bottom, 4 lower left,\n"
+    "5 upper left, 6 top). Groups are separated by commas and written as formulas:\n"
+    "\n"
+    "  COOH  CHO  OH  OCH3  NH2  CN  CH=CH2  CH3  NO2  Br  Cl  F  I   and H for none\n"
+    "\n"
+    "Blanks around a group are allowed; quote a ring that holds them. Example:\n"
+    "\n"
+    "  cyclonym-name \"NH2,Br,H,CH3,NO2,H\"      prints 2-bromo-4-methyl-5-nitroaniline\n"
+    "\n"
+    "With no RING, rings are read from standard input, one per line; blank lines are\n"
+    "skipped. Each ring gives one line of output, its name.\n"
+    "\n"
+    "Options:\n"
+    "  --canonical  print the ring in the numbering of its name (the group at locant 1\n"
+    "               first), a tab, then the name\n"
+    "  --help       show this text\n"
+    "\n"
+    "A ring that cannot be read is reported on standard error with its line or\n"
+    "argument number, and the others are still named. Exit status: 0 when every ring\n"
+    "was named, 1 when any was refused, 2 for a wrong command line.\n";
+
+struct Options {
+  bool canonical = false;
+  struct Ring {
+    std::string_view text;
+    std::size_t argument;  // its place on the command line, counting from 1
+  };
+  std::vector<Ring> rings;
+};
+
+class Namer {
+ public:
+  Namer(const Options& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err) {}
+
+  // Names one ring, or reports why it cannot; where says which input it came from.
+  void Name(std::string_view text, std::string_view where) {
+    RingCodes ring{};
+    if (!ParseRing(text, ring, error_)) {
+      Refuse(where, error_);
+      return;
+    }
+    PlaceRing(ring);
+    NameCompound();
+    if (options_.canonical) out_ << FormatRing(Compound.Canonical) << '\t';
+    out_ << Compound.CorrectName << '\n';
+  }
+
+  void Refuse(std::string_view where, std::string_view why) {
+    err_ << where << ": " << why << '\n';
+    refused_ = true;
+  }
+
+  bool refused() const { return refused_; }
+
+ private:
+  const Options& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::string error_;
+  bool refused_ = false;
+};
+
+// Reads one line into line, at most MaxLineLength characters of it; the rest of a longer
+// line is read and dropped, and too_long says so. A "\r" before the newline is dropped.
+// Returns false at the end of the input when no line was there.
+bool ReadLine(std::streambuf& in, std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  int c = in.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  while (c != std::char_traits<char>::eof() && c != '\n') {
+    if (line.size() < MaxLineLength + 1) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      too_long = true;
+    }
+    c = in.sbumpc();
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > MaxLineLength) too_long = true;
+  return true;
+}
+
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+void NameLines(std::istream& in, Namer& namer) {
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return;
+  std::string line;
+  bool too_long = false;
+  for (std::size_t number = 1; ReadLine(*buffer, line, too_long); ++number) {
+    std::string where = "line " + std::to_string(number);
+    if (too_long) {
+      namer.Refuse(where, "line too long (more than " + std::to_string(MaxLineLength) +
+                              " characters)");
+    } else if (!IsBlankLine(line)) {
+      namer.Name(line, where);
+    }
+  }
+}
+
+}  // namespace
+
+int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  Options options;
+  bool options_done = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (!options_done && arg.starts_with("-")) {
+      if (arg == "--") {
+        options_done = true;
+      } else if (arg == "--help" || arg == "-h") {
+        out << HelpText;
+        return out ? ExitNamed : ExitUsage;
+      } else if (arg == "--canonical") {
+        options.canonical = true;
+      } else {
+        err << "cyclonym-name: unknown option " << QuoteForMessage(arg)
+            << "; see cyclonym-name --help\n";
+        return ExitUsage;
+      }
+    } else {
+      options.rings.push_back({arg, i + 1});
+    }
+  }
+
+  Namer namer(options, out, err);
+  if (options.rings.empty()) {
+    NameLines(in, namer);
+  } else {
+    for (const Options::Ring& ring : options.rings) {
+      namer.Name(ring.text, "argument " + std::to_string(ring.argument));
+    }
+  }
+
+  out.flush();
+  if (!out) {
+    err << "cyclonym-name: cannot write the output\n";
+    return ExitUsage;
+  }
+  return namer.refused() ? ExitRefused : ExitNamed;
+}
+
+}  // namespace cyclonym
