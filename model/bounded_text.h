@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace cyclonym {
@@ -47,7 +48,7 @@ class BoundedText {
   constexpr void Append(std::string_view text) {
     std::size_t room = Capacity - length_;
     std::size_t n = text.size() < room ? text.size() : room;
-    for (std::size_t i = 0; i < n; ++i) chars_[length_ + i] = text[i];
+    std::char_traits<char>::copy(chars_ + length_, text.data(), n);
     length_ = static_cast<std::uint8_t>(length_ + n);
     chars_[length_] = '\0';
   }

@@ -4,33 +4,32 @@
 
 namespace cyclonym {
 
-std::uint16_t CandidateWeight(Candidate c) {
-  std::uint16_t weight = 0;
+std::uint16_t CandidateWeight(std::size_t index) {
+  const OneBased<std::uint8_t, RingSize>& positions = LocantPositions[index];
+  unsigned weight = 0;
   for (std::size_t locant = 1; locant <= RingSize; ++locant) {
-    SubstituentCode code = Compound.Ring[PositionOfLocant(c, locant)];
-    weight = static_cast<std::uint16_t>(weight + (CodeHydrogen - code) * locant);
+    weight += (CodeHydrogen - Compound.Ring[positions[locant]]) * locant;
   }
-  return weight;
+  return static_cast<std::uint16_t>(weight);
 }
 
 void ChooseNumbering() {
-  Candidate chosen = CandidateAt(1);
+  std::size_t chosen = 1;
   bool found = false;
   std::uint16_t least = 0;
   // One pass in candidate order, replacing the choice only on a strictly smaller weight:
   // among equal weights the earliest candidate stays.
   for (std::size_t index = 1; index <= CandidateCount; ++index) {
-    Candidate c = CandidateAt(index);
-    if (Compound.Ring[PositionOfLocant(c, 1)] != Compound.Principal) continue;
-    std::uint16_t weight = CandidateWeight(c);
+    if (Compound.Ring[LocantPositions[index][1]] != Compound.Principal) continue;
+    std::uint16_t weight = CandidateWeight(index);
     if (!found || weight < least) {
-      chosen = c;
+      chosen = index;
       least = weight;
       found = true;
     }
   }
   for (std::size_t locant = 1; locant <= RingSize; ++locant) {
-    Compound.Canonical[locant] = Compound.Ring[PositionOfLocant(chosen, locant)];
+    Compound.Canonical[locant] = Compound.Ring[LocantPositions[chosen][locant]];
   }
 }
 
@@ -38,7 +37,6 @@ void AssembleName() {
   const RingCodes& canonical = Compound.Canonical;
   const SubstituentCode principal = canonical[1];
   const std::size_t count = CountSubstituents(Compound.Ring);
-  NameText name;
 
   if (count == 0) {
     // A bare ring is benzene itself; the generator never makes one, the tools may ask.
@@ -46,10 +44,11 @@ void AssembleName() {
     return;
   }
 
-  BoundedText<NameLength> parent(SubstituentTable[principal].ParentName);
+  const BoundedText<NameLength> parent(SubstituentTable[principal].ParentName);
   // A parent name such as "phenol" already holds the principal group at locant 1, which is
   // then not cited; under "benzene" the principal group is a prefix like any other.
   const std::size_t first = ParentExpressesGroup(principal) ? 2 : 1;
+  NameText name;
 
   if (count == 1) {
     if (first == 1) name = SubstituentTable[principal].Prefix;
@@ -58,21 +57,28 @@ void AssembleName() {
     return;
   }
 
+  // The cited locants of each kind of group, as bits 1 to 6 by code, gathered in one pass
+  // so that the walk in alphabetical order visits only the kinds that are there.
+  OneBased<std::uint8_t, SubstituentKinds> cited{};
+  for (std::size_t locant = first; locant <= RingSize; ++locant) {
+    cited[canonical[locant]] = static_cast<std::uint8_t>(cited[canonical[locant]] | 1u << locant);
+  }
+
   for (std::size_t place = 1; place < SubstituentKinds; ++place) {
     const SubstituentCode group = AlphabeticalOrder[place];
+    if (cited[group] == 0) continue;
     BoundedText<LocantListLength> locants;
-    std::size_t cited = 0;
+    std::size_t m = 0;
     for (std::size_t locant = first; locant <= RingSize; ++locant) {
-      if (canonical[locant] != group) continue;
-      if (cited > 0) locants.Append(LocantSeparator);
+      if ((cited[group] & 1u << locant) == 0) continue;
+      if (m > 0) locants.Append(LocantSeparator);
       locants.Append(LocantText[locant]);
-      ++cited;
+      ++m;
     }
-    if (cited == 0) continue;
     if (!name.empty()) name.Append(NameHyphen);
     name.Append(locants);
     name.Append(NameHyphen);
-    name.Append(MultiplierPrefix[cited]);
+    name.Append(MultiplierPrefix[m]);
     name.Append(SubstituentTable[group].Prefix);
   }
   name.Append(parent);

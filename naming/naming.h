@@ -23,10 +23,10 @@ struct Candidate {
 // The twelve candidates in the order that breaks ties: clockwise from 1 to 6, then
 // counter-clockwise from 1 to 6.
 // REQUIRES: 1 <= index <= 12.
+inline constexpr std::size_t CandidateCount = 2 * RingSize;
 constexpr Candidate CandidateAt(std::size_t index) {
   return index <= RingSize ? Candidate{index, true} : Candidate{index - RingSize, false};
 }
-inline constexpr std::size_t CandidateCount = 2 * RingSize;
 
 // The display position that carries the given locant under a candidate numbering.
 constexpr std::size_t PositionOfLocant(Candidate c, std::size_t locant) {
@@ -34,9 +34,24 @@ constexpr std::size_t PositionOfLocant(Candidate c, std::size_t locant) {
                      : (c.Start + RingSize - locant) % RingSize + 1;
 }
 
-// The weighted locant sum of a candidate on Compound.Ring: every group adds its priority
-// weight (14 - code) times its locant, so groups of higher priority pull toward low locants.
-std::uint16_t CandidateWeight(Candidate c);
+// PositionOfLocant for every candidate, by candidate index 1 to 12 and locant 1 to 6: the
+// engine reads the ring through this table rather than dividing for every atom.
+inline constexpr OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> LocantPositions =
+    [] {
+      OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> table{};
+      for (std::size_t index = 1; index <= CandidateCount; ++index) {
+        for (std::size_t locant = 1; locant <= RingSize; ++locant) {
+          table[index][locant] =
+              static_cast<std::uint8_t>(PositionOfLocant(CandidateAt(index), locant));
+        }
+      }
+      return table;
+    }();
+
+// The weighted locant sum of candidate index (1 to 12) on Compound.Ring: every group adds
+// its priority weight (14 - code) times its locant, so groups of higher priority pull
+// toward low locants.
+std::uint16_t CandidateWeight(std::size_t index);
 
 // Fills Compound.Canonical with the numbering the name uses: the principal group at
 // locant 1, least weight, ties to the candidate that comes first. Reads Ring and Principal.

@@ -55,7 +55,7 @@ TEST(ChooseNumbering, ReferenceRings) {
     for (std::size_t index = 1; index <= CandidateCount; ++index) {
       Candidate c = CandidateAt(index);
       if (Compound.Ring[PositionOfLocant(c, 1)] == Compound.Principal) {
-        eligible.push_back({c.Start, c.Clockwise, CandidateWeight(c)});
+        eligible.push_back({c.Start, c.Clockwise, CandidateWeight(index)});
       }
     }
     ASSERT_EQ(eligible.size(), row.eligible.size());
@@ -84,8 +84,8 @@ TEST(ChooseNumbering, SingleGroupAnywhereComesFirstThenHydrogen) {
       expected.items.fill(CodeHydrogen);
       expected[1] = code;
       EXPECT_EQ(Text(Compound.Canonical), Text(expected)) << "code " << int(code) << " at " << s;
-      EXPECT_EQ(CandidateWeight(CandidateAt(s)), 14 - code);
-      EXPECT_EQ(CandidateWeight(CandidateAt(s + RingSize)), 14 - code);
+      EXPECT_EQ(CandidateWeight(s), 14 - code);
+      EXPECT_EQ(CandidateWeight(s + RingSize), 14 - code);
     }
   }
 }
@@ -104,6 +104,7 @@ TEST(ChooseNumbering, LocantMappingRunsBothWaysAcrossTheSeam) {
     for (std::size_t locant = 1; locant <= RingSize; ++locant) {
       EXPECT_EQ(PositionOfLocant(CandidateAt(c.index), locant), c.positions[locant - 1])
           << "candidate " << c.index << ", locant " << locant;
+      EXPECT_EQ(LocantPositions[c.index][locant], c.positions[locant - 1]);
     }
   }
 }
