@@ -1,0 +1,54 @@
+#include "model/random.h"
+
+#include <ctime>
+#include <limits>
+
+namespace cyclonym {
+namespace {
+
+MersenneSource program_source;
+RandomSource* current_source = &program_source;
+
+}  // namespace
+
+std::uint32_t MersenneSource::Below(std::uint32_t n) {
+  // The engine gives 32 uniform bits. Values at or above the largest multiple of n would
+  // favour the low remainders, so they are drawn again.
+  constexpr std::uint64_t range = std::uint64_t{1} << 32;
+  const std::uint64_t limit = range - range % n;
+  std::uint64_t value;
+  do {
+    value = engine_();
+  } while (value >= limit);
+  return static_cast<std::uint32_t>(value % n);
+}
+
+void MersenneSource::Seed(std::uint64_t seed) {
+  std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+  engine_.seed(sequence);
+}
+
+std::uint32_t RandomBelow(std::uint32_t n) { return current_source->Below(n); }
+
+void ReseedRandom() { current_source->Seed(TimeOfDaySeed(std::chrono::system_clock::now())); }
+
+void SeedRandom(std::uint64_t seed) { current_source->Seed(seed); }
+
+std::uint64_t TimeOfDaySeed(std::chrono::system_clock::time_point moment) {
+  using namespace std::chrono;
+  const std::time_t whole = system_clock::to_time_t(moment);
+  std::tm local{};
+  localtime_r(&whole, &local);
+  // to_time_t may round; take the fraction against the second it actually gave.
+  auto fraction = duration_cast<nanoseconds>(moment - system_clock::from_time_t(whole)).count();
+  if (fraction < 0) fraction += 1'000'000'000;
+  const std::uint64_t seconds_of_day =
+      static_cast<std::uint64_t>(local.tm_hour) * 3600 + local.tm_min * 60 + local.tm_sec;
+  return seconds_of_day * 1'000'000'000 + static_cast<std::uint64_t>(fraction);
+}
+
+void SetRandomSource(RandomSource* source) {
+  current_source = source != nullptr ? source : &program_source;
+}
+
+}  // namespace cyclonym
