@@ -75,7 +75,7 @@ case "$command" in
     setup
     configure "$release" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF
     cmake --build "$release" -j "$jobs"
-    "$release/bench/bench_naming" "$@"
+    "$release/bench/bench_core" "$@"
     ;;
   -h | --help | help)
     usage

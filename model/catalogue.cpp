@@ -46,5 +46,20 @@ static_assert(TextBoundsHold());
 static_assert(AlphabeticalOrderIsSorted());
 static_assert(FormulasAreDistinct());
 
+constexpr OneBased<OneBased<LabelText, SubstituentKinds>, RingSize> MakeLabelTexts() {
+  OneBased<OneBased<LabelText, SubstituentKinds>, RingSize> table{};
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    for (SubstituentCode c = 1; c <= SubstituentKinds; ++c) table[p][c] = LabelFor(p, c);
+  }
+  return table;
+}
+
+constexpr auto LabelTexts = MakeLabelTexts();
+
 }  // namespace
+
+const LabelText& LabelTextFor(std::size_t position, SubstituentCode code) {
+  return LabelTexts[position][code];
+}
+
 }  // namespace cyclonym

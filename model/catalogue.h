@@ -85,6 +85,10 @@ constexpr std::string_view LabelFor(std::size_t position, SubstituentCode code) 
   return (position == 4 || position == 5) ? s.FormulaLeft : s.Formula;
 }
 
+// LabelFor as a ready-made bounded text, so that setting a label is one small copy.
+// REQUIRES: 1 <= position <= 6, 1 <= code <= 14.
+const LabelText& LabelTextFor(std::size_t position, SubstituentCode code);
+
 // The code whose Formula is exactly this text, or 0 when no group is written so.
 constexpr SubstituentCode CodeForFormula(std::string_view formula) {
   for (SubstituentCode c = 1; c <= SubstituentKinds; ++c) {

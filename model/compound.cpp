@@ -29,7 +29,7 @@ SubstituentCode LowestCode() {
 void PlaceRing(const RingCodes& ring) {
   for (std::size_t p = 1; p <= RingSize; ++p) {
     Compound.Ring[p] = ring[p];
-    Compound.Labels[p] = LabelFor(p, ring[p]);
+    Compound.Labels[p] = LabelTextFor(p, ring[p]);
     Compound.Canonical[p] = CodeHydrogen;
   }
   Compound.Principal = LowestCode();

@@ -9,7 +9,7 @@ GenerationHook generation_hook = nullptr;
 
 void SetPosition(std::size_t p, SubstituentCode code) {
   Compound.Ring[p] = code;
-  Compound.Labels[p] = LabelFor(p, code);
+  Compound.Labels[p] = LabelTextFor(p, code);
 }
 
 }  // namespace

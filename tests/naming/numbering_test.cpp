@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "model/generation_outcomes.h"
+#include "model/generator.h"
 #include "naming/naming.h"
 #include "tests/support/rings.h"
 
@@ -158,6 +160,30 @@ TEST(ChooseNumbering, AgreesWithOracleOnEveryRingOfSixKinds) {
     }
   }
   EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(ChooseNumbering, RedrawnRingKeepsItsNumberingForEveryGenerableRing) {
+  // Redraw puts the ring into its numbering; numbering it again must give the same
+  // numbering, or the red locants would disagree with the name on screen.
+  std::size_t changed = 0;
+  for (const RingCodes& ring : GenerableRings()) {
+    PlaceRing(ring);
+    NameCompound();
+    const RingCodes canonical = Compound.Canonical;
+    const NameText name = Compound.CorrectName;
+    AdoptCanonical();
+    ChooseNumbering();
+    if ((Compound.Canonical != canonical || Compound.Ring[1] != Compound.Principal) &&
+        ++changed <= 5) {
+      ADD_FAILURE() << Text(ring) << ": numbered " << Text(canonical) << ", then "
+                    << Text(Compound.Canonical);
+    }
+    AssembleName();
+    if (Compound.CorrectName != name && ++changed <= 5) {
+      ADD_FAILURE() << Text(ring) << ": named " << name << ", then " << Compound.CorrectName;
+    }
+  }
+  EXPECT_EQ(changed, 0u);
 }
 
 }  // namespace

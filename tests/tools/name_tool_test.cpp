@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "model/generation_outcomes.h"
+#include "tools/common/ring_notation.h"
 
 namespace cyclonym {
 namespace {
@@ -115,6 +120,100 @@ TEST(NameTool, ReportsOutputThatCannotBeWritten) {
   std::vector<std::string_view> args = {"H,H,H,H,H,OH"};
   EXPECT_EQ(RunNameTool(args, in, out, err), ExitUsage);
   EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Checks that every line is "ring<TAB>name" for a ring the generator can make, named as
+// cyclonym-name names it; returns the rings.
+std::vector<std::string> CheckKeyLines(const std::vector<std::string>& lines) {
+  std::set<std::string> generable;
+  for (const RingCodes& ring : GenerableRings()) generable.insert(FormatRing(ring));
+  std::vector<std::string> rings, names;
+  for (const std::string& line : lines) {
+    std::size_t tab = line.find('\t');
+    EXPECT_NE(tab, std::string::npos) << line;
+    if (tab == std::string::npos) continue;
+    rings.push_back(line.substr(0, tab));
+    names.push_back(line.substr(tab + 1));
+    EXPECT_TRUE(generable.count(rings.back())) << "not a ring the program can make: " << line;
+  }
+  // The names, by naming the same rings the ordinary way.
+  std::vector<std::string_view> args(rings.begin(), rings.end());
+  ToolRun named = RunTool(args);
+  EXPECT_EQ(named.status, ExitNamed);
+  std::vector<std::string> expected = Lines(named.out);
+  EXPECT_EQ(names, expected);
+  return rings;
+}
+
+TEST(NameTool, AllPrintsTheWholeAnswerKeyOnce) {
+  ToolRun run = RunTool({"--all"});
+  EXPECT_EQ(run.status, ExitNamed);
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 149'812u);
+  EXPECT_EQ(lines.front(), "COOH,COOH,H,COOH,COOH,H\t2,4,5-tricarboxybenzoic acid");
+  // Spot checks against the naming tables, then the key's own consistency on a stride.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "NH2,Br,H,CH3,NO2,H\t2-bromo-4-methyl-5-nitroaniline"),
+            lines.end());
+  std::vector<std::string> sample;
+  for (std::size_t i = 0; i < lines.size(); i += 97) sample.push_back(lines[i]);
+  CheckKeyLines(sample);
+  std::set<std::string> distinct(lines.begin(), lines.end());
+  EXPECT_EQ(distinct.size(), lines.size());
+}
+
+TEST(NameTool, RandomIsRepeatableFromASeedAndMakesOnlyGenerableRings) {
+  ToolRun first = RunTool({"--random", "2000", "--seed", "18446744073709551615"});
+  ToolRun again = RunTool({"--seed", "18446744073709551615", "--random", "2000"});
+  ToolRun other = RunTool({"--random", "2000", "--seed", "1"});
+  EXPECT_EQ(first.status, ExitNamed);
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(first.out, again.out);
+  EXPECT_NE(first.out, other.out);
+  std::vector<std::string> rings = CheckKeyLines(Lines(first.out));
+  EXPECT_EQ(rings.size(), 2000u);
+  // Seeded once for the run, not per compound: the compounds vary from line to line.
+  EXPECT_GT(std::set<std::string>(rings.begin(), rings.end()).size(), 1500u);
+
+  ToolRun unseeded = RunTool({"--random", "5"});
+  EXPECT_EQ(unseeded.status, ExitNamed);
+  EXPECT_EQ(Lines(unseeded.out).size(), 5u);
+}
+
+TEST(NameTool, BadGeneratingOptionsAreUsageErrors) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {{"--random"}, "--random needs a number"},
+      {{"--random", "0"}, "--random takes a whole number from 1 to 10000000, not \"0\""},
+      {{"--random", "10000001"}, "not \"10000001\""},
+      {{"--random", "-5"}, "not \"-5\""},
+      {{"--random", "+5"}, "not \"+5\""},
+      {{"--random", "5x"}, "not \"5x\""},
+      {{"--random", " 5"}, "not \" 5\""},
+      {{"--random", "99999999999999999999999"}, "not \"99999999999999999999999\""},
+      {{"--random", "5", "--seed", "abc"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--random", "5", "--seed", "18446744073709551616"}, "not \"18446744073709551616\""},
+      {{"--random", "5", "--seed"}, "--seed needs a number"},
+      {{"--seed", "5"}, "--seed goes with --random"},
+      {{"--all", "--random", "5"}, "--all and --random do not go together"},
+      {{"--all", "H,H,H,H,H,OH"}, "--all takes no rings"},
+      {{"--random", "5", "--canonical"}, "--random takes no rings and no --canonical"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.status, ExitUsage) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "tools/name/name_tool.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
 #include "model/compound.h"
+#include "model/generation_outcomes.h"
+#include "model/generator.h"
+#include "model/random.h"
 #include "naming/naming.h"
 #include "tools/common/ring_notation.h"
 
@@ -12,6 +16,8 @@ namespace {
 
 constexpr std::string_view HelpText =
     "Usage: cyclonym-name [--canonical] [RING...]\n"
+    "       cyclonym-name --all\n"
+    "       cyclonym-name --random N [--seed S]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
     "\n"
@@ -31,14 +37,27 @@ constexpr std::string_view HelpText =
     "Options:\n"
     "  --canonical  print the ring in the numbering of its name (the group at locant 1\n"
     "               first), a tab, then the name\n"
+    "  --all        print every ring the drill program can show, once each (149,812\n"
+    "               lines): the ring, a tab, and its name; the complete answer key\n"
+    "  --random N   make N compounds (1 to 10000000) as the drill program does, one\n"
+    "               line each in the form of --all\n"
+    "  --seed S     with --random: start the random source from S (0 to 2^64-1), so\n"
+    "               that the same S gives the same compounds; by default it starts\n"
+    "               from the time of day\n"
     "  --help       show this text\n"
     "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
     "was named, 1 when any was refused, 2 for a wrong command line.\n";
 
+constexpr std::uint64_t MaxRandomCompounds = 10'000'000;
+
 struct Options {
   bool canonical = false;
+  bool all = false;
+  std::uint64_t random = 0;  // compounds to make; 0 when --random is not given
+  bool seeded = false;
+  std::uint64_t seed = 0;
   struct Ring {
     std::string_view text;
     std::size_t argument;  // its place on the command line, counting from 1
@@ -120,6 +139,55 @@ void NameLines(std::istream& in, Namer& namer) {
   }
 }
 
+// The whole text is a decimal number that fits; no sign, no blanks.
+bool ParseWholeNumber(std::string_view text, std::uint64_t& value) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+void WriteRing(std::ostream& out, const RingCodes& ring) {
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    if (p > 1) out << ',';
+    out << SubstituentTable[ring[p]].Formula;
+  }
+}
+
+// One line of --all and --random: the compound in Compound as drawn, a tab, its name.
+void WriteKeyLine(std::ostream& out) {
+  WriteRing(out, Compound.Ring);
+  out << '\t' << Compound.CorrectName << '\n';
+}
+
+void WriteAnswerKey(std::ostream& out) {
+  for (const RingCodes& ring : GenerableRings()) {
+    PlaceRing(ring);
+    NameCompound();
+    WriteKeyLine(out);
+    if (!out) return;
+  }
+}
+
+void WriteRandomCompounds(const Options& options, std::ostream& out) {
+  // Seeded once for the whole run: reseeding from the clock for every compound, as a
+  // problem in the drill does, would repeat compounds made within one tick.
+  if (options.seeded) {
+    SeedRandom(options.seed);
+  } else {
+    ReseedRandom();
+  }
+  for (std::uint64_t i = 0; i < options.random && out; ++i) {
+    GenerateCompound();
+    NameCompound();
+    WriteKeyLine(out);
+  }
+}
+
+int UsageError(std::ostream& err, std::string_view message) {
+  err << "cyclonym-name: " << message << "; see cyclonym-name --help\n";
+  return ExitUsage;
+}
+
 }  // namespace
 
 int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -136,18 +204,52 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
         return out ? ExitNamed : ExitUsage;
       } else if (arg == "--canonical") {
         options.canonical = true;
+      } else if (arg == "--all") {
+        options.all = true;
+      } else if (arg == "--random" || arg == "--seed") {
+        if (i + 1 == args.size()) return UsageError(err, std::string(arg) + " needs a number");
+        std::string_view number = args[++i];
+        std::uint64_t value = 0;
+        bool whole = ParseWholeNumber(number, value);
+        if (arg == "--random") {
+          if (!whole || value < 1 || value > MaxRandomCompounds) {
+            return UsageError(err, "--random takes a whole number from 1 to 10000000, not " +
+                                       QuoteForMessage(number));
+          }
+          options.random = value;
+        } else {
+          if (!whole) {
+            return UsageError(err, "--seed takes a whole number from 0 to " +
+                                       std::to_string(UINT64_MAX) + ", not " +
+                                       QuoteForMessage(number));
+          }
+          options.seeded = true;
+          options.seed = value;
+        }
       } else {
-        err << "cyclonym-name: unknown option " << QuoteForMessage(arg)
-            << "; see cyclonym-name --help\n";
-        return ExitUsage;
+        return UsageError(err, "unknown option " + QuoteForMessage(arg));
       }
     } else {
       options.rings.push_back({arg, i + 1});
     }
   }
 
+  const bool generating = options.all || options.random > 0;
+  if (options.all && options.random > 0) {
+    return UsageError(err, "--all and --random do not go together");
+  }
+  if (generating && (options.canonical || !options.rings.empty())) {
+    return UsageError(err, std::string(options.all ? "--all" : "--random") +
+                               " takes no rings and no --canonical");
+  }
+  if (options.seeded && options.random == 0) return UsageError(err, "--seed goes with --random");
+
   Namer namer(options, out, err);
-  if (options.rings.empty()) {
+  if (options.all) {
+    WriteAnswerKey(out);
+  } else if (options.random > 0) {
+    WriteRandomCompounds(options, out);
+  } else if (options.rings.empty()) {
     NameLines(in, namer);
   } else {
     for (const Options::Ring& ring : options.rings) {

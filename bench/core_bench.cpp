@@ -1,8 +1,9 @@
-// How fast the engine names a compound, and that naming never touches the heap.
+// How fast the core makes and names compounds, and that neither touches the heap.
 //
-// The mix of rings is spread over every ring the program can show: one to four groups of
-// every kind, at every place, including the ties broken by candidate order. Goal: at least
-// 5 million names per second on one core and no allocation per name.
+// Naming: a mix of rings with one to four groups of every kind at every place. Goal: at
+// least 5 million names per second on one core and no allocation per name.
+// New compound: what the drill does for every problem besides drawing it: reseed from
+// the time of day, generate, name.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +12,8 @@
 #include <random>
 #include <vector>
 
+#include "model/generator.h"
+#include "model/random.h"
 #include "naming/naming.h"
 
 namespace {
@@ -64,6 +67,31 @@ void BM_NameCompound(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_NameCompound);
+
+void BM_NewCompound(benchmark::State& state) {
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    ReseedRandom();
+    GenerateCompound();
+    NameCompound();
+    benchmark::DoNotOptimize(Compound.CorrectName);
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["allocs_per_compound"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_NewCompound);
+
+void BM_GenerateCompoundSeededOnce(benchmark::State& state) {
+  SeedRandom(1);
+  for (auto _ : state) {
+    GenerateCompound();
+    benchmark::DoNotOptimize(Compound.Ring);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GenerateCompoundSeededOnce);
 
 }  // namespace
 }  // namespace cyclonym

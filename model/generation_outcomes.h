@@ -1,0 +1,37 @@
+// Every way the generator's draws can fall.
+//
+// A position's draw has fourteen outcomes that matter: one of the thirteen groups (1 in 30
+// each) or hydrogen (17 in 30). Six positions give 14^6 classes of draws; the bare ring
+// among them splits into 12 x 5 forced placements. Walking all of them drives the real
+// GenerateCompound through a scripted source, so the answer key of every ring the program
+// can show, and the exact chances of each, come from the generator itself.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/compound.h"
+
+namespace cyclonym {
+
+// Chances are counted in whole units: one class of draws weighs 17^h of 30^6 (h hydrogen
+// draws), and a forced placement 1/60 of the bare ring's weight.
+inline constexpr std::uint64_t OutcomeWeightTotal = 729'000'000ull * 60;  // 30^6 x 60
+
+struct GenerationOutcome {
+  std::uint64_t weight;  // of OutcomeWeightTotal
+  RingCodes drawn;       // the codes drawn, before a forced group or any thinning
+  bool forced;           // the ring was drawn bare and got a forced group
+  bool followed_script;  // the generator asked for exactly the draws expected of it
+};
+
+// Runs GenerateCompound once for each class of draws and calls visit with the class; the
+// compound made is in Compound. Puts the program's own random source back afterwards.
+void ForEachGenerationOutcome(const std::function<void(const GenerationOutcome&)>& visit);
+
+// Every ring the generator can make, once each, in ascending order of codes by display
+// position: the answer key.
+std::vector<RingCodes> GenerableRings();
+
+}  // namespace cyclonym
