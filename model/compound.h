@@ -19,11 +19,11 @@ using RingCodes = OneBased<SubstituentCode, RingSize>;
 using RingLabels = OneBased<LabelText, RingSize>;
 
 struct CompoundRecord {
-  RingCodes Ring;        // by display position
-  RingCodes Canonical;   // by locant; Canonical[1] is the principal group once named
-  RingLabels Labels;     // always LabelFor(p, Ring[p]) between operations
+  RingCodes Ring;             // by display position
+  RingCodes Canonical;        // by locant; Canonical[1] is the principal group once named
+  RingLabels Labels;          // always LabelFor(p, Ring[p]) between operations
   SubstituentCode Principal;  // the lowest code on Ring
-  NameText CorrectName;  // the only answer the quiz accepts
+  NameText CorrectName;       // the only answer the quiz accepts
 };
 
 // Before the first compound the record holds a bare ring: hydrogen everywhere, no name.

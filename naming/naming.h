@@ -36,17 +36,16 @@ constexpr std::size_t PositionOfLocant(Candidate c, std::size_t locant) {
 
 // PositionOfLocant for every candidate, by candidate index 1 to 12 and locant 1 to 6: the
 // engine reads the ring through this table rather than dividing for every atom.
-inline constexpr OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> LocantPositions =
-    [] {
-      OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> table{};
-      for (std::size_t index = 1; index <= CandidateCount; ++index) {
-        for (std::size_t locant = 1; locant <= RingSize; ++locant) {
-          table[index][locant] =
-              static_cast<std::uint8_t>(PositionOfLocant(CandidateAt(index), locant));
-        }
-      }
-      return table;
-    }();
+inline constexpr OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> LocantPositions = [] {
+  OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> table{};
+  for (std::size_t index = 1; index <= CandidateCount; ++index) {
+    for (std::size_t locant = 1; locant <= RingSize; ++locant) {
+      table[index][locant] =
+          static_cast<std::uint8_t>(PositionOfLocant(CandidateAt(index), locant));
+    }
+  }
+  return table;
+}();
 
 // The weighted locant sum of candidate index (1 to 12) on Compound.Ring: every group adds
 // its priority weight (14 - code) times its locant, so groups of higher priority pull

@@ -7,9 +7,9 @@
 namespace cyclonym {
 
 struct QuizStateRecord {
-  bool CompoundReady;   // a compound has been generated; stays true for the rest of the run
-  bool DrawEnabled;     // painting draws the structure
-  bool LocantsShown;    // painting also draws the red position numbers
+  bool CompoundReady;  // a compound has been generated; stays true for the rest of the run
+  bool DrawEnabled;    // painting draws the structure
+  bool LocantsShown;   // painting also draws the red position numbers
   // Judged answers, modulo 256, with bit 7 flipped by every Redraw; 255 before the first
   // compound.
   std::uint8_t Attempts;

@@ -55,8 +55,8 @@ TEST(Catalogue, LabelForTakesTheLeftFormOnlyAtPositionsFourAndFive) {
     std::string_view label;
   };
   const Case cases[] = {
-      {4, 7, "H2C=CH"}, {1, 7, "CH=CH2"}, {5, 1, "  HOOC"}, {3, 1, "COOH"},
-      {6, 14, "H"},     {4, 14, "     H"}, {2, 9, "NO2"},   {5, 9, "   O2N"},
+      {4, 7, "H2C=CH"}, {1, 7, "CH=CH2"},  {5, 1, "  HOOC"}, {3, 1, "COOH"},
+      {6, 14, "H"},     {4, 14, "     H"}, {2, 9, "NO2"},    {5, 9, "   O2N"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LabelFor(c.position, c.code), c.label)
@@ -65,16 +65,16 @@ TEST(Catalogue, LabelForTakesTheLeftFormOnlyAtPositionsFourAndFive) {
   for (std::size_t p = 1; p <= RingSize; ++p) {
     for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
       bool left = p == 4 || p == 5;
-      EXPECT_EQ(LabelFor(p, code), left ? SubstituentTable[code].FormulaLeft
-                                        : SubstituentTable[code].Formula);
+      EXPECT_EQ(LabelFor(p, code),
+                left ? SubstituentTable[code].FormulaLeft : SubstituentTable[code].Formula);
     }
   }
 }
 
 TEST(Catalogue, AlphabeticalOrderWalksThePrefixesInOrder) {
-  const std::string_view expected[] = {"amino",  "bromo",     "carboxy", "chloro", "cyano",
-                                       "fluoro", "hydroxy",   "iodo",    "methanoyl",
-                                       "methoxy", "methyl",   "nitro",   "vinyl"};
+  const std::string_view expected[] = {"amino",  "bromo",   "carboxy", "chloro",    "cyano",
+                                       "fluoro", "hydroxy", "iodo",    "methanoyl", "methoxy",
+                                       "methyl", "nitro",   "vinyl"};
   bool seen[SubstituentKinds + 1] = {};
   for (std::size_t place = 1; place <= 13; ++place) {
     SubstituentCode code = AlphabeticalOrder[place];

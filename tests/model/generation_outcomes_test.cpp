@@ -104,12 +104,13 @@ TEST(GenerationOutcomes, ChancesAndShapesOfEveryCompound) {
 
   // Drawn count (0 for the bare ring) and the final counts it can end as.
   const std::array<std::bitset<7>, 7> expected_counts = {
-      Counts({1}), Counts({1}), Counts({2}), Counts({2, 3}), Counts({3, 4}), Counts({3, 4}),
-      Counts({3})};
+      Counts({1}),    Counts({1}),    Counts({2}), Counts({2, 3}),
+      Counts({3, 4}), Counts({3, 4}), Counts({3})};
   EXPECT_EQ(final_counts_by_drawn, expected_counts);
 
   EXPECT_EQ(patterns.count(), 40u);
-  EXPECT_EQ(patterns_with_three_adjacent, Patterns({Positions({6, 1, 2}), Positions({6, 1, 2, 4})}));
+  EXPECT_EQ(patterns_with_three_adjacent,
+            Patterns({Positions({6, 1, 2}), Positions({6, 1, 2, 4})}));
   EXPECT_EQ(patterns_of_four, Patterns({Positions({1, 2, 4, 5}), Positions({1, 2, 4, 6}),
                                         Positions({1, 3, 4, 6}), Positions({2, 3, 5, 6})}));
 
@@ -127,9 +128,8 @@ TEST(GenerationOutcomes, AnswerKeyListsEveryGenerableRingOnce) {
   std::vector<RingCodes> rings = GenerableRings();
   EXPECT_EQ(rings.size(), 149'812u);
   auto in_order = [](const RingCodes& a, const RingCodes& b) { return a.items < b.items; };
-  EXPECT_TRUE(std::adjacent_find(rings.begin(), rings.end(), [&](auto& a, auto& b) {
-                return !in_order(a, b);
-              }) == rings.end())
+  EXPECT_TRUE(std::adjacent_find(rings.begin(), rings.end(),
+                                 [&](auto& a, auto& b) { return !in_order(a, b); }) == rings.end())
       << "ascending, no ring twice";
   EXPECT_EQ(testing::Text(rings.front()), "COOH,COOH,H,COOH,COOH,H");
   EXPECT_EQ(testing::Text(rings.back()), "H,H,H,H,H,I");

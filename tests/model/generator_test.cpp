@@ -35,16 +35,16 @@ TEST(GenerateCompound, WorkedExamples) {
     SubstituentCode principal;
   };
   const Case cases[] = {
-      {{3, 9, 1, H, H, 8}, "OH,H,COOH,H,H,CH3", 1},                 // 2 cleared by 1, 2, 3
-      {{10, 11, H, H, H, 12}, "Br,Cl,H,H,H,F", 10},                 // 6, 1, 2 is not tested
-      {{1, 2, 3, 4, 5, 6}, "COOH,H,OH,H,NH2,H", 1},                 // all six: 2, 4, 6 go
-      {{13, 12, H, 11, 10, 9}, "I,F,H,Cl,H,NO2", 9},                // five: 5 goes
-      {{5, 5, 5, H, H, H}, "NH2,H,NH2,H,H,H", 5},                   // 1, 2, 3 ends as 1, 3
-      {{5, 5, H, H, H, 5}, "NH2,NH2,H,H,H,NH2", 5},                 // 6, 1, 2 stays
-      {{7, 7, 7, 7, 7, H}, "CH=CH2,H,CH=CH2,H,CH=CH2,H", 7},        // 1 to 5 ends as 1, 3, 5
-      {{H, 7, 7, 7, 7, 7}, "H,CH=CH2,H,CH=CH2,H,CH=CH2", 7},        // 2 to 6 ends as 2, 4, 6
-      {{8, 8, 8, 8, H, 8}, "CH3,H,CH3,CH3,H,CH3", 8},               // 1-4 and 6: 1, 3, 4, 6
-      {{H, 4, 4, H, H, H}, "H,OCH3,OCH3,H,H,H", 4},                 // two neighbours stay
+      {{3, 9, 1, H, H, 8}, "OH,H,COOH,H,H,CH3", 1},           // 2 cleared by 1, 2, 3
+      {{10, 11, H, H, H, 12}, "Br,Cl,H,H,H,F", 10},           // 6, 1, 2 is not tested
+      {{1, 2, 3, 4, 5, 6}, "COOH,H,OH,H,NH2,H", 1},           // all six: 2, 4, 6 go
+      {{13, 12, H, 11, 10, 9}, "I,F,H,Cl,H,NO2", 9},          // five: 5 goes
+      {{5, 5, 5, H, H, H}, "NH2,H,NH2,H,H,H", 5},             // 1, 2, 3 ends as 1, 3
+      {{5, 5, H, H, H, 5}, "NH2,NH2,H,H,H,NH2", 5},           // 6, 1, 2 stays
+      {{7, 7, 7, 7, 7, H}, "CH=CH2,H,CH=CH2,H,CH=CH2,H", 7},  // 1 to 5 ends as 1, 3, 5
+      {{H, 7, 7, 7, 7, 7}, "H,CH=CH2,H,CH=CH2,H,CH=CH2", 7},  // 2 to 6 ends as 2, 4, 6
+      {{8, 8, 8, 8, H, 8}, "CH3,H,CH3,CH3,H,CH3", 8},         // 1-4 and 6: 1, 3, 4, 6
+      {{H, 4, 4, H, H, H}, "H,OCH3,OCH3,H,H,H", 4},           // two neighbours stay
       {{H, H, H, 6, H, 6}, "H,H,H,CN,H,CN", 6},
   };
   for (const Case& c : cases) {

@@ -21,17 +21,14 @@ std::string NameOf(std::string_view ring) {
 
 TEST(NameCompound, SingleGroupIsNamedAloneWhereverItStands) {
   const std::string_view names[] = {
-      "benzoic acid", "benzaldehyde",  "phenol",        "anisole",      "aniline",
-      "benzonitrile", "styrene",       "toluene",       "nitrobenzene", "bromobenzene",
+      "benzoic acid",  "benzaldehyde",  "phenol",     "anisole",      "aniline",
+      "benzonitrile",  "styrene",       "toluene",    "nitrobenzene", "bromobenzene",
       "chlorobenzene", "fluorobenzene", "iodobenzene"};
   for (SubstituentCode code = 1; code <= 13; ++code) {
     for (std::size_t s = 1; s <= RingSize; ++s) {
-      RingCodes ring;
-      ring.items.fill(CodeHydrogen);
-      ring[s] = code;
-      PlaceRing(ring);
+      PlaceRing(testing::SingleGroupRing(code, s));
       NameCompound();
-      EXPECT_EQ(Compound.CorrectName, names[code - 1]) << Text(ring);
+      EXPECT_EQ(Compound.CorrectName, names[code - 1]) << Text(Compound.Ring);
     }
   }
 }
@@ -79,7 +76,8 @@ TEST(NameCompound, RingsTheGeneratorNeverMakes) {
       {"NO2,NO2,NO2,NO2,NO2,NO2", "1,2,3,4,5,6-hexanitrobenzene"},
       {"CH3,CH3,CH3,CH3,CH3,CH3", "2,3,4,5,6-pentamethyltoluene"},
       {"Br,Br,Br,Br,Br,H", "1,2,3,4,5-pentabromobenzene"},
-      {"OH,CHO,OCH3,CH3,CH=CH2,COOH", "2-hydroxy-3-methanoyl-4-methoxy-5-methyl-6-vinylbenzoic acid"},
+      {"OH,CHO,OCH3,CH3,CH=CH2,COOH",
+       "2-hydroxy-3-methanoyl-4-methoxy-5-methyl-6-vinylbenzoic acid"},
       {"I,F,Cl,Br,NO2,I", "2-bromo-3-chloro-4-fluoro-5,6-diiodo-1-nitrobenzene"},
   };
   for (const Row& row : rows) EXPECT_EQ(NameOf(row.ring), row.name) << row.ring;

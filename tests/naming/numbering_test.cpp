@@ -39,12 +39,22 @@ TEST(ChooseNumbering, ReferenceRings) {
       {"H,H,CH3,COOH,H,CHO", {{4, true, 85}, {4, false, 85}}, "COOH,H,CHO,H,H,CH3"},
       {"H,H,CHO,H,COOH,CH3", {{5, true, 85}, {5, false, 85}}, "COOH,CH3,H,H,CHO,H"},
       {"OH,H,OH,H,OH,H",
-       {{1, true, 99}, {3, true, 99}, {5, true, 99}, {1, false, 99}, {3, false, 99},
+       {{1, true, 99},
+        {3, true, 99},
+        {5, true, 99},
+        {1, false, 99},
+        {3, false, 99},
         {5, false, 99}},
        "OH,H,OH,H,OH,H"},
       {"NO2,NO2,H,NO2,NO2,H",
-       {{1, true, 60}, {2, true, 70}, {4, true, 60}, {5, true, 70}, {1, false, 70},
-        {2, false, 60}, {4, false, 70}, {5, false, 60}},
+       {{1, true, 60},
+        {2, true, 70},
+        {4, true, 60},
+        {5, true, 70},
+        {1, false, 70},
+        {2, false, 60},
+        {4, false, 70},
+        {5, false, 60}},
        "NO2,NO2,H,NO2,NO2,H"},
       {"H,COOH,COOH,H,CHO,OH",
        {{2, true, 142}, {3, true, 171}, {2, false, 172}, {3, false, 143}},
@@ -77,15 +87,10 @@ TEST(ChooseNumbering, ReferenceRings) {
 TEST(ChooseNumbering, SingleGroupAnywhereComesFirstThenHydrogen) {
   for (SubstituentCode code = 1; code <= 13; ++code) {
     for (std::size_t s = 1; s <= RingSize; ++s) {
-      RingCodes ring;
-      ring.items.fill(CodeHydrogen);
-      ring[s] = code;
-      PlaceRing(ring);
+      PlaceRing(testing::SingleGroupRing(code, s));
       ChooseNumbering();
-      RingCodes expected;
-      expected.items.fill(CodeHydrogen);
-      expected[1] = code;
-      EXPECT_EQ(Text(Compound.Canonical), Text(expected)) << "code " << int(code) << " at " << s;
+      EXPECT_EQ(Text(Compound.Canonical), Text(testing::SingleGroupRing(code, 1)))
+          << "code " << int(code) << " at " << s;
       EXPECT_EQ(CandidateWeight(s), 14 - code);
       EXPECT_EQ(CandidateWeight(s + RingSize), 14 - code);
     }

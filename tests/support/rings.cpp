@@ -15,6 +15,13 @@ RingCodes RingOf(std::string_view text) {
   return ring;
 }
 
+RingCodes SingleGroupRing(SubstituentCode code, std::size_t s) {
+  RingCodes ring;
+  ring.items.fill(CodeHydrogen);
+  ring[s] = code;
+  return ring;
+}
+
 std::string Text(const RingCodes& ring) { return FormatRing(ring); }
 
 }  // namespace cyclonym::testing

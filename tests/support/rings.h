@@ -12,6 +12,9 @@ namespace cyclonym::testing {
 // The ring written in the notation; a text that does not parse fails the current test.
 RingCodes RingOf(std::string_view text);
 
+// A ring with one group of the given code at display position s, hydrogen elsewhere.
+RingCodes SingleGroupRing(SubstituentCode code, std::size_t s);
+
 // The ring in the notation, for comparing and for failure messages.
 std::string Text(const RingCodes& ring);
 

@@ -57,8 +57,9 @@ TEST(NameTool, RefusedLinesAreReportedByNumberAndTheRestNamed) {
       "NH2,Br,H,NO3,H,H\n"
       "H,H,H,H,H\n"
       "OH,H,H,H,H,H\n"
-      "H,,H,H,H,H\n"
-      + std::string(MaxLineLength + 1, 'H') + "\n"
+      "H,,H,H,H,H\n" +
+      std::string(MaxLineLength + 1, 'H') +
+      "\n"
       "F,H,H,H,H,H\n";
   ToolRun run = RunTool({}, input);
   EXPECT_EQ(run.status, ExitRefused);
@@ -159,8 +160,9 @@ TEST(NameTool, AllPrintsTheWholeAnswerKeyOnce) {
   ASSERT_EQ(lines.size(), 149'812u);
   EXPECT_EQ(lines.front(), "COOH,COOH,H,COOH,COOH,H\t2,4,5-tricarboxybenzoic acid");
   // Spot checks against the naming tables, then the key's own consistency on a stride.
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "NH2,Br,H,CH3,NO2,H\t2-bromo-4-methyl-5-nitroaniline"),
-            lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "NH2,Br,H,CH3,NO2,H\t2-bromo-4-methyl-5-nitroaniline"),
+      lines.end());
   std::vector<std::string> sample;
   for (std::size_t i = 0; i < lines.size(); i += 97) sample.push_back(lines[i]);
   CheckKeyLines(sample);
@@ -200,7 +202,8 @@ TEST(NameTool, BadGeneratingOptionsAreUsageErrors) {
       {{"--random", "5x"}, "not \"5x\""},
       {{"--random", " 5"}, "not \" 5\""},
       {{"--random", "99999999999999999999999"}, "not \"99999999999999999999999\""},
-      {{"--random", "5", "--seed", "abc"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--random", "5", "--seed", "abc"},
+       "--seed takes a whole number from 0 to 18446744073709551615"},
       {{"--random", "5", "--seed", "18446744073709551616"}, "not \"18446744073709551616\""},
       {{"--random", "5", "--seed"}, "--seed needs a number"},
       {{"--seed", "5"}, "--seed goes with --random"},

@@ -25,8 +25,9 @@ TEST(RingNotation, RefusesWithAMessageThatSaysWhy) {
     std::string_view text;
     std::string error;
   };
-  const std::string groups = "; groups are COOH, CHO, OH, OCH3, NH2, CN, CH=CH2, CH3, NO2, "
-                             "Br, Cl, F, I, H";
+  const std::string groups =
+      "; groups are COOH, CHO, OH, OCH3, NH2, CN, CH=CH2, CH3, NO2, "
+      "Br, Cl, F, I, H";
   const Case cases[] = {
       {"NH2,Br,H,CH3,NO2", "5 groups, a ring has 6"},
       {"NH2,Br,H,CH3,NO2,H,H", "7 groups, a ring has 6"},

@@ -73,8 +73,8 @@ bool ParseRing(std::string_view text, RingCodes& ring, std::string& error) {
     }
     SubstituentCode code = CodeForFormula(group);
     if (code == 0) {
-      error = "unknown group " + QuoteForMessage(group) + "; groups are " +
-              std::string(KnownGroups());
+      error =
+          "unknown group " + QuoteForMessage(group) + "; groups are " + std::string(KnownGroups());
       return false;
     }
     ring[position] = code;

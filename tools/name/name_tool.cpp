@@ -131,8 +131,8 @@ void NameLines(std::istream& in, Namer& namer) {
   for (std::size_t number = 1; ReadLine(*buffer, line, too_long); ++number) {
     std::string where = "line " + std::to_string(number);
     if (too_long) {
-      namer.Refuse(where, "line too long (more than " + std::to_string(MaxLineLength) +
-                              " characters)");
+      namer.Refuse(where,
+                   "line too long (more than " + std::to_string(MaxLineLength) + " characters)");
     } else if (!IsBlankLine(line)) {
       namer.Name(line, where);
     }

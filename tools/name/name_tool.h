@@ -12,9 +12,9 @@
 namespace cyclonym {
 
 // Exit statuses of the tool.
-inline constexpr int ExitNamed = 0;      // every ring was named
-inline constexpr int ExitRefused = 1;    // at least one ring was refused; the others were named
-inline constexpr int ExitUsage = 2;      // the command line was wrong, or output failed
+inline constexpr int ExitNamed = 0;    // every ring was named
+inline constexpr int ExitRefused = 1;  // at least one ring was refused; the others were named
+inline constexpr int ExitUsage = 2;    // the command line was wrong, or output failed
 
 // Longest input line read as a ring; anything longer is refused without being held whole.
 inline constexpr std::size_t MaxLineLength = 1024;
