@@ -1,0 +1,189 @@
+#include "quiz/commands.h"
+
+#include <cassert>
+#include <cstring>
+
+#include "drawing/locants.h"
+#include "drawing/structure.h"
+#include "model/compound.h"
+#include "model/generator.h"
+#include "model/random.h"
+#include "naming/naming.h"
+#include "platform/user_constants.h"
+
+namespace cyclonym {
+namespace {
+
+QuizHost* host = nullptr;
+
+QuizHost& Host() {
+  assert(host != nullptr && "SetQuizHost must run before the first command");
+  return *host;
+}
+
+// Before the first compound Attempts is 255; a new compound starts it at 0; every judged
+// answer adds 1, every Redraw adds 128 (flipping bit 7). All of it modulo 256.
+constexpr std::uint8_t NoCompoundYet = 255;
+constexpr std::uint8_t RedrawMarker = 128;
+
+bool NoAnswerJudged() {
+  return QuizState.Attempts == 0 || QuizState.Attempts == RedrawMarker;
+}
+
+// The number of answers judged for this compound, whatever the Redraw marker says. 128
+// itself counts as 128, so that the count never seems to fall back to 0.
+unsigned TryCount() {
+  return QuizState.Attempts > RedrawMarker ? QuizState.Attempts - RedrawMarker
+                                           : QuizState.Attempts;
+}
+
+void StartNextCompound() {
+  ResetProblem();
+  Host().ClearAnswer();
+}
+
+}  // namespace
+
+std::size_t CopyAnswer(std::string_view text, std::span<char> buffer) {
+  assert(!buffer.empty());
+  std::size_t room = buffer.size() - 1;
+  std::size_t length = 0;
+  // Walk character by character and stop before the first one that does not fit whole.
+  while (length < text.size()) {
+    auto lead = static_cast<unsigned char>(text[length]);
+    std::size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                   : (lead >> 3) == 0x1E  ? 4 : 1;
+    // A sequence cut short by the end of the text, or a stray byte, is one character.
+    for (std::size_t i = 1; i < size; ++i) {
+      if (length + i >= text.size() || (static_cast<unsigned char>(text[length + i]) >> 6) != 2) {
+        size = 1;
+        break;
+      }
+    }
+    if (length + size > room) break;
+    length += size;
+  }
+  std::memcpy(buffer.data(), text.data(), length);
+  buffer[length] = '\0';
+  return length;
+}
+
+void SetQuizHost(QuizHost* new_host) { host = new_host; }
+
+void NewProblem() {
+  ReseedRandom();
+  GenerateCompound();
+  DrawStructure(Host().DrawingWindow());
+  NameCompound();
+}
+
+void ResetProblem() {
+  QuizState.DrawEnabled = false;
+  Host().EraseDisplay();  // its repaint finds painting off and leaves the area blank
+  NewProblem();
+  QuizState.DrawEnabled = true;
+  QuizState.LocantsShown = false;
+  QuizState.Attempts = 0;
+}
+
+void OnNew() {
+  if (NoAnswerJudged()) {
+    Host().ShowMessage("You haven't tried to name this compound.", "Error",
+                       MB_OK | MB_ICONHAND);
+    return;
+  }
+  int reply = IDYES;
+  if (QuizState.Attempts != NoCompoundYet) {
+    reply = Host().ShowMessage("Do you wish to abandon this compound?", "New Compound?",
+                               MB_YESNO | MB_ICONQUESTION);
+    if (reply == IDYES) {
+      Host().ShowMessage(Compound.CorrectName, "The Correct Answer", MB_OK | MB_ICONINFORMATION);
+    }
+  }
+  if (reply == IDYES) StartNextCompound();
+  Host().FocusAnswer();
+}
+
+void OnCheck() {
+  if (!QuizState.DrawEnabled) {
+    Host().FocusAnswer();
+    return;
+  }
+  QuizState.Attempts = static_cast<std::uint8_t>(QuizState.Attempts + 1);
+
+  char answer[AnswerCapacity] = {};
+  std::size_t start = 0, end = 0, length = 0;
+  Host().GetAnswerSelection(start, end);
+  if (start == end) {
+    length = Host().GetAnswerText(answer);
+  } else {
+    length = Host().GetAnswerRange(start, end, answer);
+  }
+  // The whole answer is compared, by its length: a zero character typed into the box
+  // must not end the answer early and let a name followed by junk pass.
+  if (length > AnswerCapacity - 1) length = AnswerCapacity - 1;
+
+  if (std::string_view(answer, length) == Compound.CorrectName.view()) {
+    Host().ShowMessage("The name you entered is correct.", "Congratulations",
+                       MB_OK | MB_ICONEXCLAMATION);
+    StartNextCompound();
+  } else {
+    Host().ShowMessage("The name you entered is incorrect.", "Error", MB_OK | MB_ICONHAND);
+    if (TryCount() >= 3) {
+      int reply = Host().ShowMessage(
+          "You have tried this name three times. Do you wish to try again?", "Error",
+          MB_YESNO | MB_ICONHAND);
+      if (reply == IDNO) {
+        Host().ShowMessage(Compound.CorrectName, "Correct Answer", MB_OK | MB_ICONINFORMATION);
+        StartNextCompound();
+      }
+    }
+  }
+  Host().FocusAnswer();
+}
+
+void OnCancel() {
+  Host().ClearAnswer();
+  Host().FocusAnswer();
+}
+
+void OnRedraw() {
+  if (!QuizState.CompoundReady) return;
+  QuizState.DrawEnabled = false;
+  Host().EraseDisplay();
+  QuizState.DrawEnabled = true;
+  AdoptCanonical();
+  DrawStructure(Host().DrawingWindow());
+  QuizState.LocantsShown = true;
+  DrawLocants(Host().DrawingWindow());
+  QuizState.Attempts = static_cast<std::uint8_t>(QuizState.Attempts + RedrawMarker);
+  Host().FocusAnswer();
+}
+
+void OnHelp() {
+  if (!QuizState.CompoundReady) {
+    Host().CallHelp(HELP_KEY, "UseProg");
+  } else if (QuizState.Attempts == 0) {
+    Host().CallHelp(HELP_INDEX, "");
+  } else if (QuizState.LocantsShown) {
+    Host().CallHelp(HELP_KEY, "Redraw");
+  } else {
+    Host().CallHelp(HELP_KEY, "Name");
+  }
+}
+
+void OnAbout() { Host().ShowAboutBox(); }
+
+void OnExit() {
+  Host().CallHelp(HELP_QUIT, "");
+  Host().CloseMainWindow();
+}
+
+void PaintCompound() {
+  if (!QuizState.DrawEnabled) return;
+  DrawStructure(Host().DrawingWindow());
+  if (QuizState.LocantsShown) DrawLocants(Host().DrawingWindow());
+  Host().FocusAnswer();
+}
+
+}  // namespace cyclonym

@@ -1,0 +1,46 @@
+// The quiz: putting a new compound on the screen, and the seven commands the student
+// gives (New, OK, Cancel, Redraw, Help, About, Exit).
+//
+// The commands work on the program-wide QuizState and Compound records and reach the
+// screen through the quiz host. The main window calls them from its buttons and from the
+// keyboard, so a command behaves the same whichever way it was given.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "quiz/quiz_host.h"
+#include "quiz/quiz_state.h"
+
+namespace cyclonym {
+
+// The answer buffer holds this many characters with its terminating zero: 79 characters
+// of an answer take part in a comparison.
+inline constexpr std::size_t AnswerCapacity = 80;
+
+// The help file the help viewer is asked for.
+inline constexpr std::string_view HelpFileName = "Cyclonym.hlp";
+
+// Puts host in place for every later command. The host must outlive its use.
+void SetQuizHost(QuizHost* host);
+
+// Reseeds the random source, makes a new compound, draws it and names it.
+void NewProblem();
+
+// Blanks the drawing area, puts a new compound on it, and starts its count of answers.
+void ResetProblem();
+
+void OnNew();
+void OnCheck();
+void OnCancel();
+void OnRedraw();
+void OnHelp();
+void OnAbout();
+void OnExit();
+
+// The paint handler's part of the quiz: draws the compound while painting is enabled,
+// with its position numbers while they are shown, and puts the focus into the answer box.
+// Does nothing before the first compound and while the drawing area is being blanked.
+void PaintCompound();
+
+}  // namespace cyclonym

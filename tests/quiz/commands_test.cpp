@@ -1,0 +1,352 @@
+// The quiz commands, driven through a scripted host that records every box, help call,
+// focus move and erase. The faults these would catch: a box with the wrong text, caption
+// or style; a count of tries that the Redraw marker throws off; the third-try question
+// asked too early or too late; a typed answer judged by more or less than its first 79
+// characters; a new compound drawn over the old one; focus moved where it must not be.
+#include "quiz/commands.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "drawing/locants.h"
+#include "drawing/structure.h"
+#include "model/compound.h"
+#include "model/random.h"
+#include "platform/user_constants.h"
+#include "platform/window.h"
+#include "tests/support/scripted_host.h"
+
+namespace cyclonym {
+namespace {
+
+using Log = std::vector<std::string>;
+
+const std::string Untried = "box 16 Error: You haven't tried to name this compound.";
+const std::string Abandon = "box 36 New Compound?: Do you wish to abandon this compound?";
+const std::string Correct = "box 48 Congratulations: The name you entered is correct.";
+const std::string Incorrect = "box 16 Error: The name you entered is incorrect.";
+const std::string TryAgain =
+    "box 20 Error: You have tried this name three times. Do you wish to try again?";
+std::string AnswerOnAbandon(std::string_view name) {
+  return "box 64 The Correct Answer: " + std::string(name);
+}
+std::string AnswerAfterTries(std::string_view name) {
+  return "box 64 Correct Answer: " + std::string(name);
+}
+// What putting a new compound on the screen logs: the blanking erase (painting off), then
+// the answer box emptied and the focus put into it.
+const Log NewCompoundLog = {"erase draw=0", "clear", "focus"};
+
+// A random source that ignores reseeding, so that the compounds of a test are the same on
+// every run while the quiz still reseeds before each one.
+class RepeatableSource : public RandomSource {
+ public:
+  RepeatableSource() { inner_.Seed(2026); }
+  std::uint32_t Below(std::uint32_t n) override { return inner_.Below(n); }
+  void Seed(std::uint64_t) override { ++reseeds; }
+  int reseeds = 0;
+
+ private:
+  MersenneSource inner_;
+};
+
+class QuizCommands : public ::testing::Test {
+ protected:
+  QuizCommands() {
+    StartQuizState();
+    SetRandomSource(&source);
+  }
+  ~QuizCommands() override { SetRandomSource(nullptr); }
+
+  std::string Name() const { return std::string(Compound.CorrectName.view()); }
+
+  // New from the start or on an untried-free state: a fresh compound, log checked.
+  void NewCompound() {
+    OnNew();
+    ASSERT_EQ(host.TakeLog(), NewCompoundLog);
+    ASSERT_EQ(QuizState.Attempts, 0);
+  }
+
+  void Answer(std::string text) {
+    host.answer = std::move(text);
+    host.selection_start = host.selection_end = 0;
+    OnCheck();
+  }
+
+  RepeatableSource source;
+  testing::ScriptedHost host;
+};
+
+TEST_F(QuizCommands, BeforeTheFirstCompound) {
+  OnCheck();
+  EXPECT_EQ(host.TakeLog(), (Log{"focus"})) << "OK only moves the focus";
+  EXPECT_EQ(QuizState.Attempts, 255);
+  OnRedraw();
+  EXPECT_EQ(host.TakeLog(), Log{}) << "Redraw does nothing, not even the focus";
+  OnHelp();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 257 UseProg"}));
+  EXPECT_TRUE(PictureOf(host.DrawingWindow()).empty());
+
+  OnNew();  // no question before the first compound
+  EXPECT_EQ(host.TakeLog(), NewCompoundLog);
+  EXPECT_EQ(QuizState.Attempts, 0);
+  EXPECT_TRUE(QuizState.CompoundReady);
+  EXPECT_TRUE(QuizState.DrawEnabled);
+  EXPECT_FALSE(QuizState.LocantsShown);
+  EXPECT_EQ(source.reseeds, 1) << "reseeded before the compound";
+  EXPECT_FALSE(Compound.CorrectName.empty());
+  EXPECT_FALSE(PictureOf(host.DrawingWindow()).empty()) << "the new compound is drawn at once";
+}
+
+TEST_F(QuizCommands, NewOnAnUntriedCompoundRefuses) {
+  NewCompound();
+  std::string name = Name();
+  OnNew();
+  EXPECT_EQ(host.TakeLog(), (Log{Untried})) << "no focus move after the Untried box";
+  EXPECT_EQ(Name(), name);
+  EXPECT_EQ(QuizState.Attempts, 0);
+}
+
+TEST_F(QuizCommands, RightAnswerStartsTheNextCompound) {
+  NewCompound();
+  host.answer = "something typed before";
+  Answer(Name());
+  EXPECT_EQ(host.TakeLog(), (Log{Correct, "erase draw=0", "clear", "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 0);
+  EXPECT_EQ(host.answer, "");
+  EXPECT_EQ(source.reseeds, 2);
+}
+
+TEST_F(QuizCommands, ThirdWrongAnswerAsksAndNoGivesTheAnswerAway) {
+  NewCompound();
+  const std::string name = Name();
+  Answer("wrong");
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, "focus"}));
+  Answer("");  // an empty answer counts as a try
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 2);
+
+  host.replies = {IDYES};
+  Answer("still wrong");
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, TryAgain, "focus"}));
+  EXPECT_EQ(host.answer, "still wrong") << "Yes keeps the compound and the typed text";
+  EXPECT_EQ(Name(), name);
+
+  host.replies = {IDYES};
+  Answer("fourth");
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, TryAgain, "focus"})) << "asked after every try";
+
+  host.replies = {IDNO};
+  Answer("fifth");
+  EXPECT_EQ(host.TakeLog(),
+            (Log{Incorrect, TryAgain, AnswerAfterTries(name), "erase draw=0", "clear", "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 0);
+  EXPECT_EQ(host.answer, "");
+}
+
+TEST_F(QuizCommands, NewOnATriedCompoundAsksFirst) {
+  NewCompound();
+  const std::string name = Name();
+  Answer("wrong");
+  host.TakeLog();
+
+  host.replies = {IDNO};
+  host.answer = "kept";
+  OnNew();
+  EXPECT_EQ(host.TakeLog(), (Log{Abandon, "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 1);
+  EXPECT_EQ(host.answer, "kept");
+  EXPECT_EQ(Name(), name);
+
+  host.replies = {IDYES};
+  OnNew();
+  EXPECT_EQ(host.TakeLog(), (Log{Abandon, AnswerOnAbandon(name), "erase draw=0", "clear", "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 0);
+}
+
+TEST_F(QuizCommands, AnswersAreComparedExactlyOnTheirFirst79Characters) {
+  NewCompound();
+  const std::string name = Name();
+  struct Case {
+    std::string text;
+    const char* why;
+  };
+  std::string upper = name;
+  upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+  const Case wrong[] = {
+      {upper, "case counts"},
+      {name + " ", "a trailing blank counts"},
+      {" " + name, "a leading blank counts"},
+      {name + std::string(1, '\0'), "a zero character does not end the answer"},
+      {name + std::string(1, '\0') + "junk", "nor hides what follows it"},
+      {name + std::string(100 - name.size(), 'x'), "overlong"},
+      {std::string(50'000, 'a'), "tens of thousands of characters"},
+      {"2-brom\xC3\xB6-4-methylaniline", "letters outside ASCII"},
+      {std::string(78, 'a') + "\xE2\x82\xAC", "a character cut at the buffer's end"},
+      {"\x1b[2J\r\n\t", "control characters"},
+      {"\xff\xfe\x80", "bytes that are not UTF-8"},
+  };
+  host.replies.assign(100, IDYES);
+  for (const Case& c : wrong) {
+    Answer(c.text);
+    EXPECT_EQ(host.TakeLog().front(), Incorrect) << c.why;
+  }
+  EXPECT_EQ(Name(), name);
+
+  // The cut itself: against a name of 79 characters, the first 79 of a longer answer
+  // are what is judged; a name of 80 can never be matched.
+  Compound.CorrectName = std::string(79, 'n');
+  Answer(std::string(79, 'n') + "and more");
+  EXPECT_EQ(host.TakeLog().front(), Correct);
+  Compound.CorrectName = std::string(80, 'n');
+  Answer(std::string(80, 'n'));
+  EXPECT_EQ(host.TakeLog().front(), Incorrect);
+}
+
+TEST_F(QuizCommands, SelectionIsJudgedAloneAndWholeTextOtherwise) {
+  NewCompound();
+  const std::string name = Name();
+  host.answer = "x" + name + "y";
+  host.selection_start = host.selection_end = 3;  // a caret, no selection: the whole text
+  OnCheck();
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, "focus"}));
+  host.selection_start = 1;
+  host.selection_end = 1 + name.size();
+  OnCheck();
+  EXPECT_EQ(host.TakeLog().front(), Correct);
+}
+
+TEST_F(QuizCommands, RedrawMarksWithoutCountingATry) {
+  NewCompound();
+  OnRedraw();
+  EXPECT_EQ(host.TakeLog(), (Log{"erase draw=0", "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 128);
+  EXPECT_TRUE(QuizState.LocantsShown);
+  OnHelp();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 257 Redraw"})) << "Redraw topic, even untried";
+  OnNew();
+  EXPECT_EQ(host.TakeLog(), (Log{Untried})) << "a Redraw is not an answer";
+
+  OnRedraw();  // a second Redraw brings the count back to 0
+  host.TakeLog();
+  EXPECT_EQ(QuizState.Attempts, 0);
+  OnNew();
+  EXPECT_EQ(host.TakeLog(), (Log{Untried}));
+  OnHelp();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 3 "}));
+}
+
+TEST_F(QuizCommands, RedrawBetweenAnswersKeepsTheThirdTryTheThird) {
+  NewCompound();
+  OnRedraw();
+  Answer("one");
+  OnRedraw();
+  Answer("two");
+  OnRedraw();
+  host.TakeLog();
+  EXPECT_EQ(QuizState.Attempts, 128 + 2);
+  host.replies = {IDYES};
+  Answer("three");
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, TryAgain, "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 131);
+  OnHelp();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 257 Redraw"}));
+}
+
+TEST_F(QuizCommands, AttemptsWrapAfter127AnswersAndOneRedraw) {
+  NewCompound();
+  host.replies.assign(200, IDYES);
+  for (int i = 0; i < 127; ++i) Answer("wrong");
+  OnRedraw();
+  host.TakeLog();
+  EXPECT_EQ(QuizState.Attempts, 255);
+  OnNew();  // 255 reads as "no compound yet": no Abandon question
+  EXPECT_EQ(host.TakeLog(), NewCompoundLog);
+}
+
+TEST_F(QuizCommands, HelpByStateCancelAboutAndExit) {
+  NewCompound();
+  OnHelp();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 3 "})) << "index on an untried compound";
+  Answer("wrong");
+  host.TakeLog();
+  OnHelp();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 257 Name"}));
+
+  host.answer = "typed";
+  OnCancel();
+  EXPECT_EQ(host.TakeLog(), (Log{"clear", "focus"}));
+  EXPECT_EQ(QuizState.Attempts, 1) << "clearing is not a try";
+
+  OnAbout();
+  EXPECT_EQ(host.TakeLog(), (Log{"about"}));
+  OnExit();
+  EXPECT_EQ(host.TakeLog(), (Log{"help 2 ", "close"})) << "the help viewer is closed first";
+}
+
+// The picture of the ring as DrawStructure alone draws it on a fresh window, with the
+// position numbers when asked: what the quiz's window must show, mark for mark.
+Picture FreshPicture(bool locants) {
+  HWND window = CreateWindowObject();
+  DrawStructure(window);
+  if (locants) DrawLocants(window);
+  Picture picture = PictureOf(window);
+  DestroyWindow(window);
+  return picture;
+}
+
+TEST_F(QuizCommands, NewAndRedrawBlankTheAreaBeforeDrawing) {
+  // Find a compound whose drawn orientation is not its numbering, so that Redraw changes
+  // the picture.
+  OnNew();
+  for (int tries = 0; tries < 100 && Compound.Ring == Compound.Canonical; ++tries) {
+    QuizState.Attempts = 255;
+    OnNew();
+  }
+  ASSERT_NE(Compound.Ring, Compound.Canonical);
+  host.TakeLog();
+  EXPECT_EQ(PictureOf(host.DrawingWindow()).marks, FreshPicture(false).marks)
+      << "only the new compound: the erase left nothing of the one before";
+
+  OnRedraw();
+  EXPECT_EQ(host.TakeLog(), (Log{"erase draw=0", "focus"}));
+  EXPECT_EQ(Compound.Ring, Compound.Canonical);
+  EXPECT_EQ(PictureOf(host.DrawingWindow()).marks, FreshPicture(true).marks)
+      << "the ring in its numbering with the numbers, no trace of the first orientation";
+
+  // A repaint draws the same again, numbers included, and moves the focus.
+  InvalidateRect(host.DrawingWindow(), nullptr, true);
+  UpdateWindow(host.DrawingWindow());
+  EXPECT_EQ(host.TakeLog(), (Log{"focus"}));
+  EXPECT_EQ(PictureOf(host.DrawingWindow()).marks, FreshPicture(true).marks);
+}
+
+TEST(CopyAnswer, CutsBeforeACharacterThatWouldNotFitWhole) {
+  struct Case {
+    std::string text;
+    std::size_t capacity;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"abc", 80, "abc"},
+      {"abcdef", 4, "abc"},
+      {"ab\xC3\xA9", 4, "ab"},             // é would need bytes 3 and 4
+      {"ab\xC3\xA9", 5, "ab\xC3\xA9"},
+      {"a\xE2\x82\xAC", 4, "a"},           // the euro sign needs three bytes
+      {"\xF0\x9F\x98\x80z", 5, "\xF0\x9F\x98\x80"},
+      {"\xFF\xFE", 2, "\xFF"},             // stray bytes count one each
+      {"a\xC3", 80, "a\xC3"},              // a sequence cut short by the end of the text
+      {"", 1, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> buffer(c.capacity + 1, '#');  // one guard byte past the capacity
+    std::size_t n = CopyAnswer(c.text, std::span<char>(buffer.data(), c.capacity));
+    EXPECT_EQ(std::string(buffer.data(), n), c.kept);
+    EXPECT_EQ(buffer[n], '\0');
+    EXPECT_EQ(buffer[c.capacity], '#') << "wrote past its capacity";
+  }
+}
+
+}  // namespace
+}  // namespace cyclonym
