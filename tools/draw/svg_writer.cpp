@@ -1,0 +1,86 @@
+#include "tools/draw/svg_writer.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <cstdio>
+#include <type_traits>
+#include <variant>
+
+namespace cyclonym {
+namespace {
+
+std::string Hex(COLORREF colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                GetBValue(colour));
+  return text;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The centre of a pixel.
+std::string Centre(Coord c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", c + 0.5);
+  return text;
+}
+
+}  // namespace
+
+std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& box, int scale) {
+  const QFontInfo info(font);
+  const QFontMetrics metrics(font);
+  const std::string family = Escaped(info.family().toStdString());
+  std::string svg;
+  svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+         std::to_string(box.width() * scale) + "\" height=\"" +
+         std::to_string(box.height() * scale) + "\" viewBox=\"" + std::to_string(box.left()) +
+         " " + std::to_string(box.top()) + " " + std::to_string(box.width()) + " " +
+         std::to_string(box.height()) + "\">\n";
+  svg += "<rect x=\"" + std::to_string(box.left()) + "\" y=\"" + std::to_string(box.top()) +
+         "\" width=\"" + std::to_string(box.width()) + "\" height=\"" +
+         std::to_string(box.height()) + "\" fill=\"#ffffff\"/>\n";
+  // Marks in drawing order, so that an opaque text covers only what was drawn before it.
+  svg += "<g font-family=\"" + family + ", sans-serif\" font-size=\"" +
+         std::to_string(info.pixelSize()) +
+         "px\" xml:space=\"preserve\" stroke-width=\"1\" stroke-linecap=\"square\" "
+         "shape-rendering=\"crispEdges\">\n";
+  for (const Mark& mark : picture.marks) {
+    if (const LineMark* line = std::get_if<LineMark>(&mark)) {
+      // A one-pixel line through pixel centres covers whole pixels, as on the screen.
+      svg += "<line x1=\"" + Centre(line->from.x) + "\" y1=\"" + Centre(line->from.y) +
+             "\" x2=\"" + Centre(line->to.x) + "\" y2=\"" + Centre(line->to.y) +
+             "\" stroke=\"" + Hex(line->colour) + "\"/>\n";
+      continue;
+    }
+    const TextMark& text = std::get<TextMark>(mark);
+    const int baseline = text.origin.y + metrics.ascent();
+    if (text.background_mode == OPAQUE) {
+      const QString chars =
+          QString::fromLatin1(text.text.data(), static_cast<qsizetype>(text.text.size()));
+      svg += "<rect x=\"" + std::to_string(text.origin.x) + "\" y=\"" +
+             std::to_string(text.origin.y) + "\" width=\"" +
+             std::to_string(metrics.horizontalAdvance(chars)) + "\" height=\"" +
+             std::to_string(metrics.height()) + "\" fill=\"#ffffff\"/>\n";
+    }
+    svg += "<text x=\"" + std::to_string(text.origin.x) + "\" y=\"" + std::to_string(baseline) +
+           "\" fill=\"" + Hex(text.colour) + "\">" + Escaped(text.text) + "</text>\n";
+  }
+  svg += "</g>\n</svg>\n";
+  return svg;
+}
+
+}  // namespace cyclonym
