@@ -26,15 +26,12 @@ QuizHost& Host() {
 constexpr std::uint8_t NoCompoundYet = 255;
 constexpr std::uint8_t RedrawMarker = 128;
 
-bool NoAnswerJudged() {
-  return QuizState.Attempts == 0 || QuizState.Attempts == RedrawMarker;
-}
+bool NoAnswerJudged() { return QuizState.Attempts == 0 || QuizState.Attempts == RedrawMarker; }
 
 // The number of answers judged for this compound, whatever the Redraw marker says. 128
 // itself counts as 128, so that the count never seems to fall back to 0.
 unsigned TryCount() {
-  return QuizState.Attempts > RedrawMarker ? QuizState.Attempts - RedrawMarker
-                                           : QuizState.Attempts;
+  return QuizState.Attempts > RedrawMarker ? QuizState.Attempts - RedrawMarker : QuizState.Attempts;
 }
 
 void StartNextCompound() {
@@ -51,8 +48,11 @@ std::size_t CopyAnswer(std::string_view text, std::span<char> buffer) {
   // Walk character by character and stop before the first one that does not fit whole.
   while (length < text.size()) {
     auto lead = static_cast<unsigned char>(text[length]);
-    std::size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                   : (lead >> 3) == 0x1E  ? 4 : 1;
+    std::size_t size = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 1;
     // A sequence cut short by the end of the text, or a stray byte, is one character.
     for (std::size_t i = 1; i < size; ++i) {
       if (length + i >= text.size() || (static_cast<unsigned char>(text[length + i]) >> 6) != 2) {
@@ -88,8 +88,7 @@ void ResetProblem() {
 
 void OnNew() {
   if (NoAnswerJudged()) {
-    Host().ShowMessage("You haven't tried to name this compound.", "Error",
-                       MB_OK | MB_ICONHAND);
+    Host().ShowMessage("You haven't tried to name this compound.", "Error", MB_OK | MB_ICONHAND);
     return;
   }
   int reply = IDYES;
@@ -130,9 +129,9 @@ void OnCheck() {
   } else {
     Host().ShowMessage("The name you entered is incorrect.", "Error", MB_OK | MB_ICONHAND);
     if (TryCount() >= 3) {
-      int reply = Host().ShowMessage(
-          "You have tried this name three times. Do you wish to try again?", "Error",
-          MB_YESNO | MB_ICONHAND);
+      int reply =
+          Host().ShowMessage("You have tried this name three times. Do you wish to try again?",
+                             "Error", MB_YESNO | MB_ICONHAND);
       if (reply == IDNO) {
         Host().ShowMessage(Compound.CorrectName, "Correct Answer", MB_OK | MB_ICONINFORMATION);
         StartNextCompound();

@@ -55,7 +55,8 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
     int command = static_cast<int>(random() % 10);
     std::string what;
     switch (command) {
-      case 0: case 1: {  // New
+      case 0:
+      case 1: {  // New
         what = "New";
         if (model.attempts == 0 || model.attempts == 128) {
           expected = {"box 16 Error: You haven't tried to name this compound."};
@@ -72,21 +73,33 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
         expected.push_back("focus");
         break;
       }
-      case 2: case 3: case 4: {  // OK, with an answer of some kind
+      case 2:
+      case 3:
+      case 4: {  // OK, with an answer of some kind
         auto kind = static_cast<Kind>(random() % 6);
         what = "OK " + std::to_string(static_cast<int>(kind));
         host.selection_start = host.selection_end = 0;
         switch (kind) {
-          case Kind::Right: host.answer = name; break;
+          case Kind::Right:
+            host.answer = name;
+            break;
           case Kind::SelectedRight:
             host.answer = "zz" + name + "q";
             host.selection_start = 2;
             host.selection_end = 2 + name.size();
             break;
-          case Kind::Wrong: host.answer = name + "e"; break;
-          case Kind::Overlong: host.answer = name + std::string(200, 'x'); break;
-          case Kind::NotAscii: host.answer = "\xC3\xA9" + name; break;
-          case Kind::Empty: host.answer.clear(); break;
+          case Kind::Wrong:
+            host.answer = name + "e";
+            break;
+          case Kind::Overlong:
+            host.answer = name + std::string(200, 'x');
+            break;
+          case Kind::NotAscii:
+            host.answer = "\xC3\xA9" + name;
+            break;
+          case Kind::Empty:
+            host.answer.clear();
+            break;
         }
         if (!model.ready) {
           expected = {"focus"};
@@ -117,7 +130,8 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
         what = "Cancel";
         expected = {"clear", "focus"};
         break;
-      case 6: case 7:
+      case 6:
+      case 7:
         what = "Redraw";
         if (model.ready) {
           expected = {"erase draw=0", "focus"};
@@ -143,12 +157,28 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
         break;
     }
     switch (command) {
-      case 0: case 1: OnNew(); break;
-      case 2: case 3: case 4: OnCheck(); break;
-      case 5: OnCancel(); break;
-      case 6: case 7: OnRedraw(); break;
-      case 8: OnHelp(); break;
-      case 9: OnAbout(); break;
+      case 0:
+      case 1:
+        OnNew();
+        break;
+      case 2:
+      case 3:
+      case 4:
+        OnCheck();
+        break;
+      case 5:
+        OnCancel();
+        break;
+      case 6:
+      case 7:
+        OnRedraw();
+        break;
+      case 8:
+        OnHelp();
+        break;
+      case 9:
+        OnAbout();
+        break;
     }
     Log got = host.TakeLog();
     ASSERT_EQ(got, expected) << "step " << step << ": " << what;

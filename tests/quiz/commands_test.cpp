@@ -161,7 +161,8 @@ TEST_F(QuizCommands, NewOnATriedCompoundAsksFirst) {
 
   host.replies = {IDYES};
   OnNew();
-  EXPECT_EQ(host.TakeLog(), (Log{Abandon, AnswerOnAbandon(name), "erase draw=0", "clear", "focus"}));
+  EXPECT_EQ(host.TakeLog(),
+            (Log{Abandon, AnswerOnAbandon(name), "erase draw=0", "clear", "focus"}));
   EXPECT_EQ(QuizState.Attempts, 0);
 }
 
@@ -287,13 +288,28 @@ TEST_F(QuizCommands, HelpByStateCancelAboutAndExit) {
 
 // The picture of the ring as DrawStructure alone draws it on a fresh window, with the
 // position numbers when asked: what the quiz's window must show, mark for mark.
-Picture FreshPicture(bool locants) {
+// Marks are compared by what they show, not by the serial of the context that drew them.
+std::vector<std::string> Shown(const Picture& picture) {
+  std::vector<std::string> shown;
+  for (const LineMark& line : picture.Lines()) {
+    shown.push_back("line " + std::to_string(line.from.x) + "," + std::to_string(line.from.y) +
+                    " " + std::to_string(line.to.x) + "," + std::to_string(line.to.y) + " " +
+                    std::to_string(line.colour));
+  }
+  for (const TextMark& text : picture.Texts()) {
+    shown.push_back("text " + std::to_string(text.origin.x) + "," + std::to_string(text.origin.y) +
+                    " " + text.text + " " + std::to_string(text.colour));
+  }
+  return shown;
+}
+
+std::vector<std::string> FreshPicture(bool locants) {
   HWND window = CreateWindowObject();
   DrawStructure(window);
   if (locants) DrawLocants(window);
-  Picture picture = PictureOf(window);
+  std::vector<std::string> shown = Shown(PictureOf(window));
   DestroyWindow(window);
-  return picture;
+  return shown;
 }
 
 TEST_F(QuizCommands, NewAndRedrawBlankTheAreaBeforeDrawing) {
@@ -306,20 +322,20 @@ TEST_F(QuizCommands, NewAndRedrawBlankTheAreaBeforeDrawing) {
   }
   ASSERT_NE(Compound.Ring, Compound.Canonical);
   host.TakeLog();
-  EXPECT_EQ(PictureOf(host.DrawingWindow()).marks, FreshPicture(false).marks)
+  EXPECT_EQ(Shown(PictureOf(host.DrawingWindow())), FreshPicture(false))
       << "only the new compound: the erase left nothing of the one before";
 
   OnRedraw();
   EXPECT_EQ(host.TakeLog(), (Log{"erase draw=0", "focus"}));
   EXPECT_EQ(Compound.Ring, Compound.Canonical);
-  EXPECT_EQ(PictureOf(host.DrawingWindow()).marks, FreshPicture(true).marks)
+  EXPECT_EQ(Shown(PictureOf(host.DrawingWindow())), FreshPicture(true))
       << "the ring in its numbering with the numbers, no trace of the first orientation";
 
   // A repaint draws the same again, numbers included, and moves the focus.
   InvalidateRect(host.DrawingWindow(), nullptr, true);
   UpdateWindow(host.DrawingWindow());
   EXPECT_EQ(host.TakeLog(), (Log{"focus"}));
-  EXPECT_EQ(PictureOf(host.DrawingWindow()).marks, FreshPicture(true).marks);
+  EXPECT_EQ(Shown(PictureOf(host.DrawingWindow())), FreshPicture(true));
 }
 
 TEST(CopyAnswer, CutsBeforeACharacterThatWouldNotFitWhole) {
@@ -331,12 +347,12 @@ TEST(CopyAnswer, CutsBeforeACharacterThatWouldNotFitWhole) {
   const Case cases[] = {
       {"abc", 80, "abc"},
       {"abcdef", 4, "abc"},
-      {"ab\xC3\xA9", 4, "ab"},             // é would need bytes 3 and 4
+      {"ab\xC3\xA9", 4, "ab"},  // é would need bytes 3 and 4
       {"ab\xC3\xA9", 5, "ab\xC3\xA9"},
-      {"a\xE2\x82\xAC", 4, "a"},           // the euro sign needs three bytes
+      {"a\xE2\x82\xAC", 4, "a"},  // the euro sign needs three bytes
       {"\xF0\x9F\x98\x80z", 5, "\xF0\x9F\x98\x80"},
-      {"\xFF\xFE", 2, "\xFF"},             // stray bytes count one each
-      {"a\xC3", 80, "a\xC3"},              // a sequence cut short by the end of the text
+      {"\xFF\xFE", 2, "\xFF"},  // stray bytes count one each
+      {"a\xC3", 80, "a\xC3"},   // a sequence cut short by the end of the text
       {"", 1, ""},
   };
   for (const Case& c : cases) {

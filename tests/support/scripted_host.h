@@ -15,7 +15,7 @@ namespace cyclonym::testing {
 
 class ScriptedHost : public QuizHost {
  public:
-  ScriptedHost();   // puts itself in place as the quiz host
+  ScriptedHost();  // puts itself in place as the quiz host
   ~ScriptedHost() override;
   ScriptedHost(const ScriptedHost&) = delete;
   ScriptedHost& operator=(const ScriptedHost&) = delete;
