@@ -31,7 +31,7 @@ class QuizHost {
 
   // The text of the answer box, or only its characters from start up to, not including,
   // end, as UTF-8: zero-terminated in buffer, at most buffer.size() - 1 bytes, cut before
-  // the first character that would not fit whole (CopyAnswer below does the cutting).
+  // the first character that would not fit whole (as CopyText in platform/user.h cuts).
   // Returns the number of bytes before the terminating zero; the text itself may hold
   // zero characters.
   virtual std::size_t GetAnswerText(std::span<char> buffer) = 0;
@@ -50,11 +50,5 @@ class QuizHost {
   // The window the compound is drawn on.
   virtual HWND DrawingWindow() = 0;
 };
-
-// Copies UTF-8 text into buffer as the answer operations want it: zero-terminated, at
-// most buffer.size() - 1 bytes, and never ending in part of a character. A byte that is
-// not valid UTF-8 counts as one character of its own. Returns the bytes copied.
-// REQUIRES: buffer is not empty.
-std::size_t CopyAnswer(std::string_view text, std::span<char> buffer);
 
 }  // namespace cyclonym

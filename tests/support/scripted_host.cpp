@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/user_constants.h"
+#include "platform/user.h"
 #include "platform/window.h"
 
 namespace cyclonym::testing {
@@ -45,7 +46,7 @@ void ScriptedHost::GetAnswerSelection(std::size_t& start, std::size_t& end) {
 }
 
 std::size_t ScriptedHost::GetAnswerText(std::span<char> buffer) {
-  return CopyAnswer(answer, buffer);
+  return CopyText(answer, buffer);
 }
 
 std::size_t ScriptedHost::GetAnswerRange(std::size_t start, std::size_t end,
@@ -53,7 +54,7 @@ std::size_t ScriptedHost::GetAnswerRange(std::size_t start, std::size_t end,
   std::string_view text(answer);
   if (start > text.size()) start = text.size();
   if (end > text.size()) end = text.size();
-  return CopyAnswer(text.substr(start, end > start ? end - start : 0), buffer);
+  return CopyText(text.substr(start, end > start ? end - start : 0), buffer);
 }
 
 void ScriptedHost::ClearAnswer() {

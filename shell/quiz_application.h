@@ -1,0 +1,23 @@
+// The drill program as an application: it builds the main window, gives the quiz its
+// start values, loads the keyboard table, and lets that table translate every keystroke
+// for the main window before anything else sees it.
+#pragma once
+
+#include "platform/framework.h"
+
+namespace cyclonym {
+
+inline constexpr std::string_view ProgramName = "Cyclonym Naming";
+
+class QuizApplication : public Application {
+ public:
+  QuizApplication(std::string_view name, int& argc, char** argv);
+  ~QuizApplication() override;
+
+ protected:
+  void StartInstance() override;
+  void BuildMainWindow() override;
+  bool FilterMessage(const KeyMessage& message) override;
+};
+
+}  // namespace cyclonym
