@@ -68,8 +68,8 @@ TEST(DrawLocants, OnlyTheNumbersAreRed) {
     if (text.colour == Red) {
       ++red;
     } else {
-      EXPECT_EQ(text.colour, Black) << text.text << " at (" << text.origin.x << ", "
-                                    << text.origin.y << ")";
+      EXPECT_EQ(text.colour, Black)
+          << text.text << " at (" << text.origin.x << ", " << text.origin.y << ")";
     }
   }
   EXPECT_EQ(red, 6u);

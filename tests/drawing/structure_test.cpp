@@ -78,8 +78,8 @@ Picture Drawn(std::string_view ring) {
 
 TEST(DrawRing, DrawsTheNineRingLinesAndABondForEachGroupInOrder) {
   const char* rings[] = {
-      "H,H,H,H,H,H",         "NH2,Br,H,CH3,NO2,H", "COOH,COOH,COOH,COOH,COOH,COOH",
-      "H,Cl,H,H,H,F",        "H,H,OH,H,H,H",       "CH3,OH,H,COOH,Cl,H",
+      "H,H,H,H,H,H",  "NH2,Br,H,CH3,NO2,H", "COOH,COOH,COOH,COOH,COOH,COOH",
+      "H,Cl,H,H,H,F", "H,H,OH,H,H,H",       "CH3,OH,H,COOH,Cl,H",
       "I,H,H,H,H,H",
   };
   for (const char* ring : rings) {
@@ -105,10 +105,10 @@ TEST(DrawRing, FollowsTheTopVertexItIsGiven) {
   ASSERT_EQ(lines.size(), 10u);
   for (std::size_t i = 0; i < 9; ++i) {
     const Segment& want = RingLines[i];
-    EXPECT_EQ(lines[i], (Segment{{static_cast<Coord>(want.from.x - 100),
-                                  static_cast<Coord>(want.from.y - 25)},
-                                 {static_cast<Coord>(want.to.x - 100),
-                                  static_cast<Coord>(want.to.y - 25)}}))
+    EXPECT_EQ(
+        lines[i],
+        (Segment{{static_cast<Coord>(want.from.x - 100), static_cast<Coord>(want.from.y - 25)},
+                 {static_cast<Coord>(want.to.x - 100), static_cast<Coord>(want.to.y - 25)}}))
         << "line " << i + 1;
   }
   EXPECT_EQ(lines[9], (Segment{{115, 60}, {115, 16}}));
@@ -122,15 +122,28 @@ TEST(DrawStructure, LaysOutLabelsCellByCell) {
   const Case cases[] = {
       {"NO2,H,H,H,H,H", {{'N', {279, 75}}, {'O', {290, 75}}, {'2', {301, 81}}}},
       {"H,H,H,H,NO2,H",
-       {{' ', {85, 75}}, {' ', {96, 75}}, {' ', {107, 75}},
-        {'O', {118, 75}}, {'2', {129, 81}}, {'N', {140, 75}}}},
+       {{' ', {85, 75}},
+        {' ', {96, 75}},
+        {' ', {107, 75}},
+        {'O', {118, 75}},
+        {'2', {129, 81}},
+        {'N', {140, 75}}}},
       {"H,H,H,CH=CH2,H,H",
-       {{'H', {85, 163}}, {'2', {96, 169}}, {'C', {107, 163}},
-        {'=', {118, 163}}, {'C', {129, 163}}, {'H', {140, 163}}}},
-      {"H,H,OCH3,H,H,H", {{'O', {210, 213}}, {'C', {221, 213}}, {'H', {232, 213}}, {'3', {243, 219}}}},
+       {{'H', {85, 163}},
+        {'2', {96, 169}},
+        {'C', {107, 163}},
+        {'=', {118, 163}},
+        {'C', {129, 163}},
+        {'H', {140, 163}}}},
+      {"H,H,OCH3,H,H,H",
+       {{'O', {210, 213}}, {'C', {221, 213}}, {'H', {232, 213}}, {'3', {243, 219}}}},
       {"H,H,H,H,H,CH=CH2",
-       {{'C', {210, 24}}, {'H', {221, 24}}, {'=', {232, 24}},
-        {'C', {243, 24}}, {'H', {254, 24}}, {'2', {265, 30}}}},
+       {{'C', {210, 24}},
+        {'H', {221, 24}},
+        {'=', {232, 24}},
+        {'C', {243, 24}},
+        {'H', {254, 24}},
+        {'2', {265, 30}}}},
       {"H,Br,H,H,H,H", {{'B', {279, 163}}, {'r', {290, 163}}}},
       {"H,H,H,H,H,H", {}},
   };
@@ -151,12 +164,12 @@ TEST(DrawStructure, LeftLabelsEndInTheCellsAtX140) {
   EXPECT_EQ(picture.Lines().size(), 13u);
   std::vector<Cell> cells = CellsOf(picture);
   std::vector<Cell> want = {
-      {'C', {279, 75}}, {'H', {290, 75}}, {'3', {301, 81}},                     // 1: CH3
-      {'O', {279, 163}}, {'H', {290, 163}},                                     // 2: OH
-      {' ', {85, 163}}, {' ', {96, 163}}, {'H', {107, 163}}, {'O', {118, 163}},  // 4:   HOOC
-      {'O', {129, 163}}, {'C', {140, 163}},
-      {' ', {85, 75}}, {' ', {96, 75}}, {' ', {107, 75}}, {' ', {118, 75}},      // 5:     Cl
-      {'C', {129, 75}}, {'l', {140, 75}},
+      {'C', {279, 75}},  {'H', {290, 75}},  {'3', {301, 81}},                      // 1: CH3
+      {'O', {279, 163}}, {'H', {290, 163}},                                        // 2: OH
+      {' ', {85, 163}},  {' ', {96, 163}},  {'H', {107, 163}}, {'O', {118, 163}},  // 4:   HOOC
+      {'O', {129, 163}}, {'C', {140, 163}}, {' ', {85, 75}},   {' ', {96, 75}},
+      {' ', {107, 75}},  {' ', {118, 75}},  // 5:     Cl
+      {'C', {129, 75}},  {'l', {140, 75}},
   };
   EXPECT_EQ(cells, want);
 }
@@ -195,10 +208,20 @@ TEST(DrawLabel, DrawsTheBufferAndLowersOnlyDigits) {
     std::vector<Cell> cells;
   };
   const Case cases[] = {
-      {"0123=9", {{'0', {10, 26}}, {'1', {21, 26}}, {'2', {32, 26}},
-                  {'3', {43, 26}}, {'=', {54, 20}}, {'9', {65, 26}}}},
-      {"aZ =/:", {{'a', {10, 20}}, {'Z', {21, 20}}, {' ', {32, 20}},
-                  {'=', {43, 20}}, {'/', {54, 20}}, {':', {65, 20}}}},
+      {"0123=9",
+       {{'0', {10, 26}},
+        {'1', {21, 26}},
+        {'2', {32, 26}},
+        {'3', {43, 26}},
+        {'=', {54, 20}},
+        {'9', {65, 26}}}},
+      {"aZ =/:",
+       {{'a', {10, 20}},
+        {'Z', {21, 20}},
+        {' ', {32, 20}},
+        {'=', {43, 20}},
+        {'/', {54, 20}},
+        {':', {65, 20}}}},
       {"", {}},
   };
   for (const Case& c : cases) {
@@ -236,9 +259,10 @@ TEST(DrawStructure, EachOperationObtainsAndReleasesItsOwnContext) {
     if (labels.empty() || labels.back().first != text.context) labels.push_back({text.context, ""});
     labels.back().second += text.text;
   }
-  std::vector<std::pair<ContextSerial, std::string>> want = {
-      {log[2].context, "NH2"}, {log[4].context, "Br"},
-      {log[6].context, "   H3C"}, {log[8].context, "   O2N"}};
+  std::vector<std::pair<ContextSerial, std::string>> want = {{log[2].context, "NH2"},
+                                                             {log[4].context, "Br"},
+                                                             {log[6].context, "   H3C"},
+                                                             {log[8].context, "   O2N"}};
   EXPECT_EQ(labels, want);
 }
 

@@ -3,8 +3,8 @@
 // between GetDC calls; LineTo that forgets to move the current position; TextOut cut to
 // the wrong count; marks added through a released context or a destroyed window; an erase
 // that leaves old marks; a paint handler that has not run when UpdateWindow returns.
-#include "platform/gdi.h"
 #include "platform/window.h"
+#include "platform/gdi.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +104,8 @@ TEST(DrawingContext, TextOutDrawsExactlyCountCharacters) {
     const char* drawn;  // nullptr: nothing
   };
   const Case cases[] = {
-      {"NO2", 1, "N"}, {"NO2", 3, "NO2"}, {"   O2N", 2, "  "}, {"2\0x", 3, "2\0x"},
-      {"NO2", 0, nullptr}, {"NO2", -1, nullptr},
+      {"NO2", 1, "N"},     {"NO2", 3, "NO2"},   {"   O2N", 2, "  "},
+      {"2\0x", 3, "2\0x"}, {"NO2", 0, nullptr}, {"NO2", -1, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("TextOut of \"") + c.text + "\", count " + std::to_string(c.count));
@@ -142,8 +142,8 @@ TEST(DrawingContext, TheLogBracketsEachContextWithItsState) {
   EXPECT_EQ(obtained.kind, ContextEvent::Kind::Obtained);
   EXPECT_EQ(obtained.background_mode, OPAQUE);
   EXPECT_EQ(obtained.text_colour, Black);
-  EXPECT_EQ(released, (ContextEvent{ContextEvent::Kind::Released, obtained.context,
-                                    TRANSPARENT, Red}));
+  EXPECT_EQ(released,
+            (ContextEvent{ContextEvent::Kind::Released, obtained.context, TRANSPARENT, Red}));
   EXPECT_NE(picture.context_log[2].context, obtained.context) << "serials are not reused";
   EXPECT_EQ(picture.Lines()[0].context, obtained.context);
   EXPECT_EQ(picture.Texts()[0].context, picture.context_log[2].context);

@@ -36,8 +36,8 @@ inline void PrintTo(const TextMark& text, std::ostream* out) {
 }
 
 inline void PrintTo(const ContextEvent& event, std::ostream* out) {
-  *out << (event.kind == ContextEvent::Kind::Obtained ? "obtained " : "released ")
-       << event.context << " mode " << event.background_mode << ' ';
+  *out << (event.kind == ContextEvent::Kind::Obtained ? "obtained " : "released ") << event.context
+       << " mode " << event.background_mode << ' ';
   PrintColour(event.text_colour, out);
 }
 

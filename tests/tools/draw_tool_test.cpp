@@ -68,12 +68,12 @@ TEST_F(DrawTool, WritesEachFormatByItsEnding) {
 }
 
 TEST_F(DrawTool, APngIsThePicturesBoxWithItsMarginTimesTheScale) {
-  const QRect box = PictureBounds(PictureOfRing(RingOf("COOH,H,H,H,CH=CH2,H"), false),
-                                  PictureFont());
+  const QRect box =
+      PictureBounds(PictureOfRing(RingOf("COOH,H,H,H,CH=CH2,H"), false), PictureFont());
   for (int scale : {1, 3, 8}) {
     SCOPED_TRACE("scale " + std::to_string(scale));
-    ToolRun run = RunTool({"--scale", std::to_string(scale), "COOH,H,H,H,CH=CH2,H", "-o",
-                           Path("ring.png")});
+    ToolRun run =
+        RunTool({"--scale", std::to_string(scale), "COOH,H,H,H,CH=CH2,H", "-o", Path("ring.png")});
     ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
     QImage image(QString::fromStdString(Path("ring.png")));
     ASSERT_FALSE(image.isNull()) << "the PNG does not decode";

@@ -81,8 +81,8 @@ TEST_F(ReplayedCompound, LinesAndBondsAreBlackWhereTheGeometryPutsThem) {
     for (double t : {0.2, 0.5, 0.8}) {
       int x = static_cast<int>(std::lround(line.from.x + t * (line.to.x - line.from.x)));
       int y = static_cast<int>(std::lround(line.from.y + t * (line.to.y - line.from.y)));
-      EXPECT_TRUE(BlackNear(image_, x, y)) << "line from (" << line.from.x << ", "
-                                           << line.from.y << ") at t = " << t;
+      EXPECT_TRUE(BlackNear(image_, x, y))
+          << "line from (" << line.from.x << ", " << line.from.y << ") at t = " << t;
     }
   }
   // Positions 3 and 6 hold hydrogen: no bond below or above the ring.
