@@ -31,26 +31,22 @@ using RingSteps = OneBased<Offset, RingSize>;
 inline constexpr Point RingOrigin{215, 85};
 
 // By edge step k: from vertex to vertex clockwise, the k-th step arriving at position k.
-inline constexpr RingSteps RingEdge = {{{
-    {32, 20}, {0, 44}, {-32, 20}, {-32, -20}, {0, -44}, {32, -20},
-}}};
+inline constexpr RingSteps RingEdge = {
+    {{{32, 20}, {0, 44}, {-32, 20}, {-32, -20}, {0, -44}, {32, -20}}}};
 
 // By step k: the same walk on a smaller hexagon that starts 5 pixels below the top vertex;
 // steps 1, 3 and 5 are the three inner lines of the alternating double bonds.
-inline constexpr RingSteps InnerEdge = {{{
-    {27, 17}, {0, 39}, {-27, 17}, {-27, -17}, {0, -39}, {27, -17},
-}}};
+inline constexpr RingSteps InnerEdge = {
+    {{{27, 17}, {0, 39}, {-27, 17}, {-27, -17}, {0, -39}, {27, -17}}}};
 
 // By display position p: from the vertex to the outer end of the substituent's bond.
-inline constexpr RingSteps BondVector = {{{
-    {32, -20}, {32, 20}, {0, 44}, {-32, 20}, {-32, -20}, {0, -44},
-}}};
+inline constexpr RingSteps BondVector = {
+    {{{32, -20}, {32, 20}, {0, 44}, {-32, 20}, {-32, -20}, {0, -44}}}};
 
 // By display position p: from the vertex to the top-left corner of the label's first cell.
 // The left labels (4 and 5) start 98 pixels left, so that their six cells end at the bond;
 // the labels above and below start 5 pixels left of their vertical bond.
-inline constexpr RingSteps LabelOffset = {{{
-    {32, -30}, {32, 14}, {-5, 44}, {-98, 14}, {-98, -30}, {-5, -61},
-}}};
+inline constexpr RingSteps LabelOffset = {
+    {{{32, -30}, {32, 14}, {-5, 44}, {-98, 14}, {-98, -30}, {-5, -61}}}};
 
 }  // namespace cyclonym

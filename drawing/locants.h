@@ -9,9 +9,8 @@
 namespace cyclonym {
 
 // By display position p: from the vertex to the top-left corner of the number's cell.
-inline constexpr RingSteps LocantOffset = {{{
-    {8, 3}, {8, 11}, {-12, 7}, {-21, -17}, {-21, -30}, {12, -21},
-}}};
+inline constexpr RingSteps LocantOffset = {
+    {{{8, 3}, {8, 11}, {-12, 7}, {-21, -17}, {-21, -30}, {12, -21}}}};
 
 inline constexpr COLORREF LocantColour = RGB(255, 0, 0);
 

@@ -27,8 +27,7 @@ DrawingContext* Live(HDC context) {
 }
 
 void Log(const DrawingContext& c, ContextEvent::Kind kind) {
-  c.window->picture.context_log.push_back(
-      {kind, c.serial, c.background_mode, c.text_colour});
+  c.window->picture.context_log.push_back({kind, c.serial, c.background_mode, c.text_colour});
 }
 
 void Add(DrawingContext& c, Mark mark) {

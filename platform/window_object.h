@@ -2,9 +2,6 @@
 // Only platform/*.cpp include this; everyone else sees opaque handles.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/picture.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -15,9 +12,9 @@ struct WindowObject {
   PaintHandler on_paint;
   PictureListener listener;
   Picture picture;
-  bool invalid = false;         // a repaint is due
-  bool erase_pending = false;   // and it starts by clearing the picture
-  bool painting = false;        // the paint handler is running
+  bool invalid = false;        // a repaint is due
+  bool erase_pending = false;  // and it starts by clearing the picture
+  bool painting = false;       // the paint handler is running
 
   // Tells the listener, if any, that the picture changed or a repaint is due.
   void Changed() const {

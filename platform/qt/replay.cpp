@@ -43,8 +43,7 @@ void ReplayPicture(const Picture& picture, QPainter& painter, const QFont& font)
           } else {
             if (m.background_mode == OPAQUE) painter.fillRect(TextBox(m, metrics), Qt::white);
             painter.setPen(ToQColor(m.colour));
-            painter.drawText(QPoint(m.origin.x, m.origin.y + metrics.ascent()),
-                             ToQString(m.text));
+            painter.drawText(QPoint(m.origin.x, m.origin.y + metrics.ascent()), ToQString(m.text));
           }
         },
         mark);

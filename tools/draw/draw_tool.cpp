@@ -120,8 +120,8 @@ bool ReadOptions(std::span<const std::string_view> args, Options& options, std::
     }
   }
   if (rings != 1) {
-    return usage_error(rings == 0 ? "no RING given" : "one RING at a time, " +
-                                                          std::to_string(rings) + " given");
+    return usage_error(rings == 0 ? "no RING given"
+                                  : "one RING at a time, " + std::to_string(rings) + " given");
   }
   if (options.output.empty()) return usage_error("no output file given (-o FILE)");
   std::optional<Format> format = FormatOf(options.output);
@@ -167,8 +167,8 @@ bool WritePicture(const Picture& picture, const QRect& box, const Options& optio
       pdf.setCreator("cyclonym-draw");
       pdf.setResolution(PixelsPerInch);
       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-      pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / PixelsPerInch, QPageSize::Point,
-                                QString(), QPageSize::ExactMatch));
+      pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / PixelsPerInch, QPageSize::Point, QString(),
+                                QPageSize::ExactMatch));
       QPainter painter;
       if (!painter.begin(&pdf)) return false;
       paint(painter);
@@ -226,8 +226,8 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
   const QString path =
       QString::fromUtf8(options.output.data(), static_cast<qsizetype>(options.output.size()));
   QSaveFile file(path);
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       WritePicture(picture, box, options, file) && file.commit();
+  const bool written =
+      file.open(QIODevice::WriteOnly) && WritePicture(picture, box, options, file) && file.commit();
   if (!written) {
     QString why = file.errorString();
     file.cancelWriting();

@@ -18,7 +18,8 @@ namespace cyclonym {
 // Exit statuses, as cyclonym-name has them.
 inline constexpr int DrawExitDrawn = 0;    // the file was written
 inline constexpr int DrawExitRefused = 1;  // the ring could not be read
-inline constexpr int DrawExitUsage = 2;    // the command line was wrong, or the file could not be written
+inline constexpr int DrawExitUsage =
+    2;  // the command line was wrong, or the file could not be written
 
 inline constexpr int MaxDrawScale = 8;
 inline constexpr int DrawMargin = 8;  // client pixels of white around the picture's box

@@ -20,11 +20,20 @@ std::string Escaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -47,8 +56,8 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
          std::to_string(box.width() * scale) + "\" height=\"" +
-         std::to_string(box.height() * scale) + "\" viewBox=\"" + std::to_string(box.left()) +
-         " " + std::to_string(box.top()) + " " + std::to_string(box.width()) + " " +
+         std::to_string(box.height() * scale) + "\" viewBox=\"" + std::to_string(box.left()) + " " +
+         std::to_string(box.top()) + " " + std::to_string(box.width()) + " " +
          std::to_string(box.height()) + "\">\n";
   svg += "<rect x=\"" + std::to_string(box.left()) + "\" y=\"" + std::to_string(box.top()) +
          "\" width=\"" + std::to_string(box.width()) + "\" height=\"" +
@@ -61,9 +70,9 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
   for (const Mark& mark : picture.marks) {
     if (const LineMark* line = std::get_if<LineMark>(&mark)) {
       // A one-pixel line through pixel centres covers whole pixels, as on the screen.
-      svg += "<line x1=\"" + Centre(line->from.x) + "\" y1=\"" + Centre(line->from.y) +
-             "\" x2=\"" + Centre(line->to.x) + "\" y2=\"" + Centre(line->to.y) +
-             "\" stroke=\"" + Hex(line->colour) + "\"/>\n";
+      svg += "<line x1=\"" + Centre(line->from.x) + "\" y1=\"" + Centre(line->from.y) + "\" x2=\"" +
+             Centre(line->to.x) + "\" y2=\"" + Centre(line->to.y) + "\" stroke=\"" +
+             Hex(line->colour) + "\"/>\n";
       continue;
     }
     const TextMark& text = std::get<TextMark>(mark);
