@@ -30,6 +30,20 @@ WindowObject* LiveWindow(HWND window) {
   return nullptr;
 }
 
+WindowObject* FindChild(const WindowObject* parent, int id) {
+  for (const auto& w : Windows()) {
+    if (w->parent == parent && w->id == id) return w.get();
+  }
+  return nullptr;
+}
+
+WindowObject* FocusedWindow() {
+  for (const auto& w : Windows()) {
+    if (w->native != nullptr && w->native->HasFocus()) return w.get();
+  }
+  return nullptr;
+}
+
 }  // namespace platform_internal
 
 using platform_internal::LiveWindow;
@@ -41,7 +55,46 @@ HWND CreateWindowObject(PaintHandler on_paint) {
   return Windows().back().get();
 }
 
+HWND CreateChildWindowObject(HWND parent, int id) {
+  WindowObject* p = LiveWindow(parent);
+  if (p == nullptr) return nullptr;
+  HWND child = CreateWindowObject();
+  child->parent = p;
+  child->id = id;
+  return child;
+}
+
+HWND GetParent(HWND window) {
+  WindowObject* w = LiveWindow(window);
+  return w != nullptr ? w->parent : nullptr;
+}
+
+int GetWindowId(HWND window) {
+  WindowObject* w = LiveWindow(window);
+  return w != nullptr ? w->id : 0;
+}
+
+void SetCommandHandler(HWND window, CommandHandler handler) {
+  if (WindowObject* w = LiveWindow(window)) w->on_command = std::move(handler);
+}
+
+void SendCommand(HWND window, std::uint16_t id, HWND control) {
+  WindowObject* w = LiveWindow(window);
+  if (w == nullptr || !w->on_command) return;
+  CommandHandler handler = w->on_command;  // a handler may close the window it runs for
+  handler(id, control);
+}
+
 bool DestroyWindow(HWND window) {
+  if (!LiveWindow(window)) return false;
+  // Children go first, so that no child is left pointing at a parent that is gone.
+  for (;;) {
+    auto& all = Windows();
+    auto child = std::find_if(all.begin(), all.end(),
+                              [window](const auto& w) { return w->parent == window; });
+    if (child == all.end()) break;
+    DestroyWindow(child->get());
+  }
   auto& windows = Windows();
   auto it = std::find_if(windows.begin(), windows.end(),
                          [window](const auto& w) { return w.get() == window; });

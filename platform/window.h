@@ -8,6 +8,7 @@
 // Everything runs on the one thread of the user interface.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/picture.h"
@@ -46,6 +47,23 @@ void UpdateWindow(HWND window);
 
 // What the window shows. REQUIRES: IsWindow(window).
 const Picture& PictureOf(HWND window);
+
+// Commands for a window, as WM_COMMAND brings them: the command id, and the child control
+// that sent it, or nullptr for a command from no control (the keyboard table).
+using CommandHandler = std::function<void(std::uint16_t id, HWND control)>;
+void SetCommandHandler(HWND window, CommandHandler handler);
+
+// Hands the window a command at once. Does nothing for a handle that is not a window or
+// a window without a command handler.
+void SendCommand(HWND window, std::uint16_t id, HWND control);
+
+// A child window of parent with the given id, such as a control; destroyed with its
+// parent at the latest. nullptr when parent is not a window.
+HWND CreateChildWindowObject(HWND parent, int id);
+
+// The parent of a child window (nullptr for a top-level one) and the id it was made with.
+HWND GetParent(HWND window);
+int GetWindowId(HWND window);
 
 // Replaces the window's listener; an empty one removes it. Does nothing for a handle that
 // is not a live window.
