@@ -53,6 +53,7 @@ class Control {
 
  private:
   friend class TopLevelWindow;
+  friend struct FrameworkAccess;
   Attributes attributes_;
   HWND handle_ = nullptr;
 };
@@ -152,6 +153,11 @@ class Application {
   // window has been destroyed. A main window that cannot be made is reported in a message
   // box and ends the program without a loop. Returns the status.
   int Run();
+
+  // Only the start: StartInstance when the status is still 0. True when the main window is
+  // up; Run goes on into the message loop. Tests start the program without a loop of its
+  // own and drive it by events.
+  bool Start();
 
   const std::string& name() const { return name_; }
 

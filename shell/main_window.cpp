@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "platform/help.h"
+#include "platform/qt/help.h"
 #include "platform/user.h"
 #include "platform/user_constants.h"
 #include "platform/window.h"
