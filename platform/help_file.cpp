@@ -1,0 +1,286 @@
+#include "platform/help_file.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace cyclonym {
+namespace {
+
+bool IsKeywordChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsKeyword(std::string_view text) {
+  if (text.empty() || text.size() > MaxKeywordLength) return false;
+  for (char c : text) {
+    if (!IsKeywordChar(c)) return false;
+  }
+  return true;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameKeyword(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+// Text from the file in a message: it has passed the character check, so only its length
+// needs bounding.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t shown = 40;
+  if (text.size() <= shown) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, shown)) + "...\"";
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// A link whose target is looked up once every topic is known.
+struct PendingLink {
+  std::size_t topic;
+  std::size_t block;
+  std::size_t span;
+  std::size_t line;
+};
+
+class Parser {
+ public:
+  bool Run(std::string_view text, HelpFile& file, std::string& error) {
+    if (text.size() > MaxHelpFileSize) {
+      return Fail(0, "the file is larger than " + std::to_string(MaxHelpFileSize) + " bytes");
+    }
+    std::size_t number = 0;
+    while (!text.empty() && error_.empty()) {
+      const std::size_t end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (CheckCharacters(number, line)) Line(number, line);
+    }
+    if (error_.empty() && number == 0) SignatureMissing();
+    if (error_.empty()) FinishTopic();
+    if (error_.empty() && topics_.empty()) Fail(0, "the file has no @index");
+    if (error_.empty()) ResolveLinks();
+    if (!error_.empty()) {
+      error = error_;
+      file = HelpFile{};
+      return false;
+    }
+    file.Topics = std::move(topics_);
+    return true;
+  }
+
+ private:
+  bool Fail(std::size_t line, std::string message) {
+    if (error_.empty()) error_ = line == 0 ? message : "line " + std::to_string(line) + ": " + message;
+    return false;
+  }
+
+  bool CheckCharacters(std::size_t number, std::string_view line) {
+    for (unsigned char c : line) {
+      if (c == '\t') return Fail(number, "a tab character (write blanks instead)");
+      if (c < 0x20 || c > 0x7E) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", c);
+        return Fail(number, std::string("byte ") + hex + " is not printable ASCII");
+      }
+    }
+    return true;
+  }
+
+  void SignatureMissing() {
+    Fail(1, "not a Cyclonym help file (the first line must be \"" +
+                std::string(HelpFileSignature) + "\")");
+  }
+
+  void Line(std::size_t number, std::string_view line) {
+    if (number == 1) {
+      if (line != HelpFileSignature) SignatureMissing();
+      return;
+    }
+    if (!line.empty() && line.front() == '#') return;
+    if (!line.empty() && line.front() == '@') {
+      Header(number, line);
+      return;
+    }
+    if (TrimBlanks(line).empty()) {
+      block_open_ = false;
+      return;
+    }
+    if (topics_.empty()) {
+      Fail(number, "text before the @index");
+      return;
+    }
+    HelpTopic& topic = topics_.back();
+    if (line.front() == '|') {
+      if (!block_open_ || topic.Body.back().Kind != HelpBlockKind::Verbatim) {
+        topic.Body.push_back({HelpBlockKind::Verbatim, {}});
+      }
+      topic.Body.back().Spans.push_back({std::string(line.substr(1)), ""});
+      block_open_ = true;
+      return;
+    }
+    if (line.starts_with("= ")) {
+      const std::string_view heading = TrimBlanks(line.substr(2));
+      if (heading.empty()) {
+        Fail(number, "a heading \"= \" without text");
+        return;
+      }
+      topic.Body.push_back({HelpBlockKind::Heading, {{std::string(heading), ""}}});
+      block_open_ = false;  // a heading is one line; the next line starts a new block
+      return;
+    }
+    if (line.starts_with("- ")) {
+      topic.Body.push_back({HelpBlockKind::Bullet, {}});
+      line.remove_prefix(2);
+    } else if (!block_open_ || topic.Body.back().Kind == HelpBlockKind::Verbatim) {
+      topic.Body.push_back({HelpBlockKind::Paragraph, {}});
+    } else {
+      AddText(" ");  // the lines of a block are joined with one blank
+    }
+    block_open_ = true;
+    Inline(number, TrimBlanks(line));
+  }
+
+  // Appends plain text to the current block, merging with plain text before it.
+  void AddText(std::string_view text) {
+    if (text.empty()) return;
+    std::vector<HelpSpan>& spans = topics_.back().Body.back().Spans;
+    if (spans.empty() || !spans.back().Link.empty()) spans.push_back({"", ""});
+    spans.back().Text += text;
+  }
+
+  void Inline(std::size_t number, std::string_view text) {
+    while (!text.empty()) {
+      const std::size_t open = text.find("[[");
+      AddText(text.substr(0, open));
+      if (open == std::string_view::npos) return;
+      text.remove_prefix(open + 2);
+      const std::size_t close = text.find("]]");
+      if (close == std::string_view::npos) {
+        Fail(number, "a link \"[[\" without its closing \"]]\"");
+        return;
+      }
+      const std::string_view inside = text.substr(0, close);
+      text.remove_prefix(close + 2);
+      const std::size_t bar = inside.find('|');
+      const std::string_view keyword = inside.substr(0, bar);
+      const std::string_view shown =
+          bar == std::string_view::npos ? std::string_view() : TrimBlanks(inside.substr(bar + 1));
+      if (!IsKeyword(keyword)) {
+        Fail(number, "the link " + Quoted("[[" + std::string(inside) + "]]") +
+                         " does not start with a topic keyword");
+        return;
+      }
+      if (bar != std::string_view::npos && shown.empty()) {
+        Fail(number, "the link to " + Quoted(keyword) + " has an empty text after \"|\"");
+        return;
+      }
+      // The link's text, if not given, is the target's title, known only at the end.
+      HelpTopic& topic = topics_.back();
+      topic.Body.back().Spans.push_back({std::string(shown), std::string(keyword)});
+      links_.push_back(
+          {topics_.size() - 1, topic.Body.size() - 1, topic.Body.back().Spans.size() - 1, number});
+    }
+  }
+
+  void Header(std::size_t number, std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    const std::string_view directive = line.substr(0, blank);
+    const bool is_index = directive == "@index";
+    if (!is_index && directive != "@topic") {
+      Fail(number, "unknown header " + Quoted(directive) + " (a header is @index or @topic)");
+      return;
+    }
+    std::string_view rest = blank == std::string_view::npos ? "" : line.substr(blank);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const std::size_t after_keyword = rest.find(' ');
+    const std::string_view keyword = rest.substr(0, after_keyword);
+    const std::string_view title =
+        after_keyword == std::string_view::npos ? "" : TrimBlanks(rest.substr(after_keyword));
+    if (keyword.empty() || title.empty()) {
+      Fail(number, std::string(directive) + " needs a keyword and a title");
+      return;
+    }
+    if (!IsKeyword(keyword)) {
+      Fail(number, "the keyword " + Quoted(keyword) + " is not 1 to " +
+                       std::to_string(MaxKeywordLength) + " letters, digits or underscores");
+      return;
+    }
+    if (title.size() > MaxTitleLength) {
+      Fail(number, "the title is longer than " + std::to_string(MaxTitleLength) + " characters");
+      return;
+    }
+    if (is_index && !topics_.empty()) {
+      Fail(number, "a second @index (the first is on line " + std::to_string(topics_[0].Line) + ")");
+      return;
+    }
+    if (!is_index && topics_.empty()) {
+      Fail(number, "@topic before the @index");
+      return;
+    }
+    for (const HelpTopic& topic : topics_) {
+      if (SameKeyword(topic.Keyword, keyword)) {
+        Fail(number, "the keyword " + Quoted(keyword) + " is already used on line " +
+                         std::to_string(topic.Line));
+        return;
+      }
+    }
+    FinishTopic();
+    if (!error_.empty()) return;
+    topics_.push_back({std::string(keyword), std::string(title), {}, number});
+    block_open_ = false;
+  }
+
+  void FinishTopic() {
+    if (!topics_.empty() && topics_.back().Body.empty()) {
+      Fail(topics_.back().Line, "the topic " + Quoted(topics_.back().Keyword) + " has no text");
+    }
+  }
+
+  void ResolveLinks() {
+    for (const PendingLink& link : links_) {
+      HelpSpan& span = topics_[link.topic].Body[link.block].Spans[link.span];
+      const HelpTopic* target = nullptr;
+      for (const HelpTopic& topic : topics_) {
+        if (SameKeyword(topic.Keyword, span.Link)) target = &topic;
+      }
+      if (target == nullptr) {
+        Fail(link.line, "a link to " + Quoted(span.Link) + ", which is no topic of the file");
+        return;
+      }
+      span.Link = target->Keyword;
+      if (span.Text.empty()) span.Text = target->Title;
+    }
+  }
+
+  std::vector<HelpTopic> topics_;
+  std::vector<PendingLink> links_;
+  bool block_open_ = false;  // whether a text line continues the last block
+  std::string error_;
+};
+
+}  // namespace
+
+bool ParseHelpFile(std::string_view text, HelpFile& file, std::string& error) {
+  return Parser().Run(text, file, error);
+}
+
+const HelpTopic* FindHelpTopic(const HelpFile& file, std::string_view keyword) {
+  for (const HelpTopic& topic : file.Topics) {
+    if (SameKeyword(topic.Keyword, keyword)) return &topic;
+  }
+  return nullptr;
+}
+
+const HelpTopic& HelpIndex(const HelpFile& file) { return file.Topics.front(); }
+
+}  // namespace cyclonym

@@ -1,0 +1,74 @@
+// The help viewer: a window of its own, beside the main window, that shows the help file
+// one topic at a time.
+//
+// The viewer shows a topic's title and text, with links to other topics, a Contents
+// button for the index and a Back button. When the help cannot be shown (the file is
+// missing or malformed, or the topic asked for is not in it), the viewer says so on its
+// own page instead of a topic. That message is part of the viewer window rather than a
+// modal box: it blocks nothing, so the quiz in the main window goes on, and it stays
+// readable beside the drill like any help page. The help is for reading only; nothing
+// the viewer does reaches the quiz.
+//
+// All text comes from the help file, which lies outside the program: it is escaped before
+// it is shown, links lead only to topics of the file, and nothing is fetched.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/help_file.h"
+
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+
+namespace cyclonym {
+
+inline constexpr const char* HelpViewerTitle = "Cyclonym Help";
+
+class HelpViewer : public QWidget {
+ public:
+  explicit HelpViewer(QWidget* parent = nullptr);
+  ~HelpViewer() override;
+
+  // Makes file the help shown, forgetting the topics seen before, and shows nothing new
+  // until a topic or the index is asked for.
+  void SetHelpFile(HelpFile file);
+
+  // Shows the topic with this keyword (case ignored). Without one, shows a page that says
+  // the help file has no such topic, with a link to the index, and returns false.
+  bool ShowTopic(std::string_view keyword);
+
+  // Shows the index. Returns false, showing that there is no help, when no file is set.
+  bool ShowIndex();
+
+  // Forgets the help file and shows why there is no help: message is one line for the
+  // user, such as "Cyclonym.hlp was not found".
+  void ShowProblem(const std::string& message);
+
+  // What the viewer shows: the keyword of the topic (empty while it shows a problem),
+  // whether it shows a problem, and the page as plain text.
+  const std::string& CurrentKeyword() const { return current_; }
+  bool ShowingProblem() const { return current_.empty(); }
+  QString PageText() const;
+
+ private:
+  void Display(const HelpTopic& topic);
+  void DisplayProblem(const QString& heading, const QString& message, bool link_to_index);
+  void FollowLink(const QUrl& url);
+  void GoBack();
+  void UpdateButtons();
+
+  HelpFile file_;
+  bool has_file_ = false;
+  std::string current_;
+  std::vector<std::string> history_;  // keywords of the topics shown before, for Back
+  QTextBrowser* page_;
+  QPushButton* contents_;
+  QPushButton* back_;
+};
+
+}  // namespace cyclonym
