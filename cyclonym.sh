@@ -12,10 +12,12 @@ usage() {
   cat <<'USAGE'
 Usage: ./cyclonym.sh COMMAND [ARGS]
 
-  run [RING...]  build, then name the given rings (an example ring when none is given)
+  run            build, then start the program (it needs a desktop, or
+                 QT_QPA_PLATFORM=offscreen to run without one)
   test           build and run every test, then again under the sanitizers
   bench          build optimised and run the benchmarks
-  build          build the program and the tools (build/dev)
+  build          build the program and the tools (build/dev: shell/cyclonym,
+                 tools/cyclonym-name, tools/cyclonym-draw)
   setup          install the Debian packages the project needs
 
 Every command but setup runs setup first; it installs only what is missing.
@@ -53,11 +55,7 @@ case "$command" in
   run)
     setup
     build_dev
-    if (($# == 0)); then
-      set -- "NH2,Br,H,CH3,NO2,H"
-      echo "Naming the example ring $1 (positions 1 to 6, clockwise from the upper right):"
-    fi
-    exec "$dev/tools/cyclonym-name" --canonical "$@"
+    exec "$dev/shell/cyclonym" "$@"
     ;;
   test)
     setup

@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv) {
   cyclonym::QuizApplication application(cyclonym::ProgramName, argc, argv);
-  application.Run();
-  return 0;
+  // 0 after a normal run; a program that could not open its window says so and fails.
+  return application.Run() == 0 ? 0 : 1;
 }

@@ -21,7 +21,7 @@ void QuizApplication::StartInstance() {
 }
 
 void QuizApplication::BuildMainWindow() {
-  auto window = std::make_unique<MainWindow>(nullptr, ProgramName);
+  auto window = std::make_unique<cyclonym::MainWindow>(nullptr, ProgramName);
   SetQuizHost(window.get());
   MainWindow = std::move(window);
   // The quiz has its start values before the window can first paint.

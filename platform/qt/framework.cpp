@@ -405,6 +405,8 @@ struct Application::Native : public QObject {
       message.message = alt ? WM_SYSCHAR : WM_CHAR;
       message.key = c;
       if (app->FilterMessage(message)) return true;
+      // A character typed with Alt is a command key or nothing; it types no text.
+      if (alt) return true;
     }
     return false;
   }

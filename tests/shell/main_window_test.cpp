@@ -121,6 +121,9 @@ class MainWindowTest : public ::testing::Test {
     QTest::keyClicks(Answer(), QString::fromStdString(text));
   }
   std::string Name() const { return std::string(Compound.CorrectName.view()); }
+  // The focus is in the answer box: the widget that has it, or gets it back when a box
+  // that was open over the window has gone.
+  bool AnswerFocused() const { return Widget(window_)->focusWidget() == Answer(); }
   const Picture& Shown() const { return PictureOf(window_); }
   int RedTexts() const {
     int red = 0;
@@ -172,7 +175,7 @@ TEST_F(MainWindowTest, FirstNewDrawsACompoundAndFocusesTheAnswer) {
   EXPECT_EQ(QuizState.Attempts, 0);
   EXPECT_GE(Shown().Lines().size(), 10u) << "ring, inner lines and at least one bond";
   EXPECT_EQ(RedTexts(), 0);
-  EXPECT_TRUE(Answer()->hasFocus());
+  EXPECT_TRUE(AnswerFocused());
 }
 
 TEST_F(MainWindowTest, ThreeWrongAnswersThenNoGivesTheAnswerAndAFreshCompound) {
@@ -195,7 +198,7 @@ TEST_F(MainWindowTest, ThreeWrongAnswersThenNoGivesTheAnswerAndAFreshCompound) {
   EXPECT_EQ(answerer_.boxes, expected);
   EXPECT_EQ(QuizState.Attempts, 0) << "a fresh compound";
   EXPECT_TRUE(Answer()->text().isEmpty());
-  EXPECT_TRUE(Answer()->hasFocus());
+  EXPECT_TRUE(AnswerFocused());
 }
 
 TEST_F(MainWindowTest, RightAnswerTypedIsCongratulated) {
@@ -269,7 +272,7 @@ TEST_F(MainWindowTest, KeysOutsideTheTableDoNothing) {
   for (Qt::Key key : {Qt::Key_G, Qt::Key_M, Qt::Key_Q, Qt::Key_X}) Key(key);
   Key(Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);  // Alt with N, not n
   Key(Qt::Key_Tab, Qt::NoModifier);
-  EXPECT_TRUE(Answer()->hasFocus()) << "Tab moves no focus";
+  EXPECT_TRUE(AnswerFocused()) << "Tab moves no focus";
   Key(Qt::Key_Return, Qt::NoModifier);
   EXPECT_TRUE(answerer_.boxes.empty()) << "Enter presses no button";
   EXPECT_EQ(QuizState.Attempts, attempts);
