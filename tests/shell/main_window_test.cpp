@@ -280,6 +280,13 @@ TEST_F(MainWindowTest, KeysOutsideTheTableDoNothing) {
   EXPECT_EQ(Answer()->text().toStdString(), "typed");
   EXPECT_TRUE(IsWindow(window_));
 
+  // Keyboard commands go by their low byte only while the high byte is 0.
+  SendCommand(window_, 0x0165, nullptr);
+  SendCommand(window_, 0x0100 | 0x6D, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(IsWindow(window_));
+  EXPECT_TRUE(answerer_.boxes.empty());
+
   // The New button's id is Exit's keyboard id; a click on it is New all the same.
   answerer_.replies = {QMessageBox::No};
   Click(IdNew);

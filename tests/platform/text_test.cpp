@@ -1,3 +1,15 @@
+// Window texts are cut into fixed buffers. A cut in the middle of a character would hand
+// the quiz broken text; a cut one byte late would write past the buffer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/user.h"
+
+namespace cyclonym {
+namespace {
+
 TEST(CopyText, CutsBeforeACharacterThatWouldNotFitWhole) {
   struct Case {
     std::string text;
@@ -24,3 +36,5 @@ TEST(CopyText, CutsBeforeACharacterThatWouldNotFitWhole) {
   }
 }
 
+}  // namespace
+}  // namespace cyclonym
