@@ -5,6 +5,8 @@ cd "$(dirname "$0")"
 
 dev=build/dev            # optimised, with assertions: what run and test use
 sanitize=build/sanitize  # AddressSanitizer and UndefinedBehaviorSanitizer
+fuzz=build/fuzz          # clang and libFuzzer, the core only
+fuzz_seconds=${CYCLONYM_FUZZ_SECONDS:-45}
 release=build/release    # what benchmarks measure
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -42,6 +44,27 @@ run_tests() {  # DIR
   ctest --test-dir "$1" --output-on-failure -j "$jobs" --no-tests=error
 }
 
+# Fuzzes the ring notation and the naming for a bounded time, from the seed corpus in the
+# tree; anything the fuzzer finds is kept in build/fuzz as crash-* and fails the run.
+fuzz_ring_notation() {
+  echo "== fuzzing the ring notation and the naming for ${fuzz_seconds} seconds"
+  CXX=clang++ configure "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCYCLONYM_FUZZ=ON \
+    -DCYCLONYM_WERROR=ON
+  cmake --build "$fuzz" -j "$jobs"
+  local corpus="$fuzz/corpus"
+  rm -rf "$corpus" && mkdir -p "$corpus"
+  local status=0
+  "$fuzz/fuzz/ring_notation_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="$fuzz/" "$corpus" fuzz/corpus/ring_notation \
+    > "$fuzz/fuzz.log" 2>&1 || status=$?
+  if ((status != 0)); then
+    tail -n 60 "$fuzz/fuzz.log"
+    echo "The fuzzer found a fault (status $status); the input is in $fuzz/crash-* or $fuzz/leak-*." >&2
+    return 1
+  fi
+  grep -E '^Done [0-9]+ runs' "$fuzz/fuzz.log"
+}
+
 command=${1:-}
 shift || true
 case "$command" in
@@ -68,6 +91,7 @@ case "$command" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$sanitize"
+    fuzz_ring_notation
     ;;
   bench)
     setup

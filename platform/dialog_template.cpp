@@ -5,8 +5,8 @@ namespace {
 
 constexpr std::uint32_t DS_SETFONT = 0x40;
 
-bool Coordinates(ResourceReader& reader, std::int16_t& left, std::int16_t& top,
-                 std::int16_t& width, std::int16_t& height) {
+bool Coordinates(ResourceReader& reader, std::int16_t& left, std::int16_t& top, std::int16_t& width,
+                 std::int16_t& height) {
   std::uint16_t v[4];
   for (std::uint16_t& w : v) {
     if (!reader.Word(w)) return false;
@@ -41,9 +41,9 @@ bool ParseDialogTemplate(std::span<const std::uint8_t> bytes, DialogTemplate& di
     DialogItem item{};
     std::uint16_t id = 0;
     std::uint8_t item_class = 0, extra = 0;
-    if (!Coordinates(reader, item.left, item.top, item.width, item.height) ||
-        !reader.Word(id) || !reader.Dword(item.style) || !reader.Byte(item_class) ||
-        !Text(reader, item.text) || !reader.Byte(extra) || extra != 0) {
+    if (!Coordinates(reader, item.left, item.top, item.width, item.height) || !reader.Word(id) ||
+        !reader.Dword(item.style) || !reader.Byte(item_class) || !Text(reader, item.text) ||
+        !reader.Byte(extra) || extra != 0) {
       return false;
     }
     if (item_class != 0x80 && item_class != 0x81 && item_class != 0x82) return false;

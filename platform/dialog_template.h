@@ -15,7 +15,7 @@ enum class ItemClass : std::uint8_t { Button = 0x80, Edit = 0x81, Static = 0x82 
 
 struct DialogItem {
   std::int16_t left, top, width, height;  // dialog units
-  std::int16_t id;                         // -1 for an item that is never addressed
+  std::int16_t id;                        // -1 for an item that is never addressed
   std::uint32_t style;
   ItemClass item_class;
   std::string text;

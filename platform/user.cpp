@@ -43,8 +43,8 @@ int GetWindowTextRange(HWND window, std::size_t start, std::size_t end, char* bu
                        int capacity) {
   if (buffer == nullptr || capacity < 1) return 0;
   NativeWindow* native = NativeOf(window);
-  std::string text = native != nullptr && start < end ? native->TextRange(start, end)
-                                                      : std::string();
+  std::string text =
+      native != nullptr && start < end ? native->TextRange(start, end) : std::string();
   return static_cast<int>(CopyText(text, std::span<char>(buffer, capacity)));
 }
 

@@ -26,8 +26,7 @@ int GetWindowText(HWND window, char* buffer, int capacity);
 
 // Only the characters from start up to, not including, end of the window's text (both
 // kept within the text), copied as GetWindowText copies.
-int GetWindowTextRange(HWND window, std::size_t start, std::size_t end, char* buffer,
-                       int capacity);
+int GetWindowTextRange(HWND window, std::size_t start, std::size_t end, char* buffer, int capacity);
 
 bool SetWindowText(HWND window, std::string_view text);
 
@@ -52,8 +51,7 @@ void FreeProcInstance(DLGPROC procedure);
 
 // Runs the modal dialog made from the instance's template until its procedure calls
 // EndDialog; returns the result given there, or -1 when the template is missing or damaged.
-int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner,
-              DLGPROC procedure);
+int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner, DLGPROC procedure);
 bool EndDialog(HWND dialog, int result);
 
 // Copies UTF-8 text into buffer: zero-terminated, at most buffer.size() - 1 bytes, and

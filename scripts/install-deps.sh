@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev                 # benchmarks
   fonts-dejavu-core                # a known font for drawing on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
+  clang libclang-rt-14-dev         # the fuzzer (libFuzzer)
 )
 
 missing=()

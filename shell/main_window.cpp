@@ -39,15 +39,32 @@ void MainWindow::OnKeyCommand(std::uint16_t command) {
   // here although the New button's id is 101, which is 0x65 too.
   if ((command >> 8) != 0) return;
   switch (command & 0xFF) {
-    case 0x61: OnAbout(); break;
-    case 0x63: OnCancel(); break;
-    case 0x65: OnExit(); break;
-    case 0x67: OnHelp(); break;
-    case 0x6D: OnNew(); break;
-    case 0x6E: OnCheck(); break;
-    case 0x71: OnRedraw(); break;
-    case 0x8D: OnHelp(); break;
-    default: break;
+    case 0x61:
+      OnAbout();
+      break;
+    case 0x63:
+      OnCancel();
+      break;
+    case 0x65:
+      OnExit();
+      break;
+    case 0x67:
+      OnHelp();
+      break;
+    case 0x6D:
+      OnNew();
+      break;
+    case 0x6E:
+      OnCheck();
+      break;
+    case 0x71:
+      OnRedraw();
+      break;
+    case 0x8D:
+      OnHelp();
+      break;
+    default:
+      break;
   }
 }
 
@@ -86,11 +103,9 @@ std::size_t MainWindow::GetAnswerText(std::span<char> buffer) {
       GetWindowText(AnswerEdit->handle(), buffer.data(), static_cast<int>(buffer.size())));
 }
 
-std::size_t MainWindow::GetAnswerRange(std::size_t start, std::size_t end,
-                                       std::span<char> buffer) {
-  return static_cast<std::size_t>(GetWindowTextRange(AnswerEdit->handle(), start, end,
-                                                     buffer.data(),
-                                                     static_cast<int>(buffer.size())));
+std::size_t MainWindow::GetAnswerRange(std::size_t start, std::size_t end, std::span<char> buffer) {
+  return static_cast<std::size_t>(GetWindowTextRange(
+      AnswerEdit->handle(), start, end, buffer.data(), static_cast<int>(buffer.size())));
 }
 
 void MainWindow::ClearAnswer() { SetWindowText(AnswerEdit->handle(), ""); }

@@ -20,9 +20,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <map>
 
 #include "platform/dialog_template.h"
@@ -69,7 +69,8 @@ class NativeButton : public QPushButton, public NativeWindow {
   ~NativeButton() override { Unregister(window_, this); }
   std::string Text() const override { return text().toStdString(); }
   std::string TextRange(std::size_t start, std::size_t end) const override {
-    return text().mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
+    return text()
+        .mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
         .toStdString();
   }
   void SetText(std::string_view value) override {
@@ -93,7 +94,8 @@ class NativeEdit : public QLineEdit, public NativeWindow {
   ~NativeEdit() override { Unregister(window_, this); }
   std::string Text() const override { return text().toStdString(); }
   std::string TextRange(std::size_t start, std::size_t end) const override {
-    return text().mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
+    return text()
+        .mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
         .toStdString();
   }
   void SetText(std::string_view value) override {
@@ -216,15 +218,14 @@ PushButton::PushButton(int id, std::string_view text, int left, int top, int wid
     : Control({Kind::PushButton, id, std::string(text), left, top, width, height,
                WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON}) {}
 
-EditControl::EditControl(int id, std::string_view text, int left, int top, int width,
-                         int height)
-    : Control({Kind::Edit, id, std::string(text), left, top, width, height,
-               WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | ES_LEFT |
-                   ES_AUTOHSCROLL}) {}
+EditControl::EditControl(int id, std::string_view text, int left, int top, int width, int height)
+    : Control(
+          {Kind::Edit, id, std::string(text), left, top, width, height,
+           WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL}) {}
 
 TopLevelWindow::TopLevelWindow(TopLevelWindow* /*parent*/, std::string_view title)
-    : attributes_{std::string(title), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                  CW_USEDEFAULT, CW_USEDEFAULT} {}
+    : attributes_{std::string(title), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                  CW_USEDEFAULT,      CW_USEDEFAULT,       CW_USEDEFAULT} {}
 
 TopLevelWindow::~TopLevelWindow() {
   native_.reset();  // the widgets of the controls go with it
@@ -319,8 +320,7 @@ namespace {
 
 // True when the platform can open windows at all; says why on standard error if not.
 bool DisplayAvailable(std::string_view program) {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-      !qEnvironmentVariableIsEmpty("DISPLAY") ||
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return true;
   }
@@ -348,7 +348,8 @@ void MessageHandler(QtMsgType type, const QMessageLogContext&, const QString& me
 
 // Virtual-key codes for the keys the keyboard tables can name.
 std::uint16_t VirtualKey(int key) {
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint16_t>(0x70 + key - Qt::Key_F1);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<std::uint16_t>(0x70 + key - Qt::Key_F1);
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
     return static_cast<std::uint16_t>(key);  // the same codes as the letters and digits
   }
@@ -490,11 +491,20 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsi
   box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
   box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   switch (style & MB_ICONMASK) {
-    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case MB_ICONHAND:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MB_ICONQUESTION:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MB_ICONEXCLAMATION:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MB_ICONINFORMATION:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   if ((style & MB_TYPEMASK) == MB_YESNO) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -513,7 +523,8 @@ namespace {
 class TemplateDialog : public QDialog, public NativeWindow {
  public:
   TemplateDialog(HWND window, DLGPROC procedure, QWidget* owner)
-      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint), window_(window),
+      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint),
+        window_(window),
         procedure_(procedure) {}
   ~TemplateDialog() override { Unregister(window_, this); }
 
@@ -553,8 +564,7 @@ DLGPROC MakeProcInstance(DLGPROC procedure, HINSTANCE) { return procedure; }
 
 void FreeProcInstance(DLGPROC) {}
 
-int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner,
-              DLGPROC procedure) {
+int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner, DLGPROC procedure) {
   const Resource* resource = FindResource(instance, ResourceKind::Dialog, template_name);
   DialogTemplate layout;
   if (resource == nullptr || procedure == nullptr ||
@@ -570,9 +580,10 @@ int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner,
   // Dialog units: a quarter of the font's average character width across, an eighth of
   // its height down.
   const QFontMetrics metrics(dialog.font());
-  const int base_x = std::max(
-      1, (metrics.horizontalAdvance(
-              QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) + 26) / 52);
+  const int base_x = std::max(1, (metrics.horizontalAdvance(QStringLiteral(
+                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) +
+                                  26) /
+                                     52);
   const int base_y = std::max(1, metrics.height());
   auto x = [base_x](int units) { return units * base_x / 4; };
   auto y = [base_y](int units) { return units * base_y / 8; };
@@ -584,7 +595,8 @@ int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner,
       auto* button = new QPushButton(QString::fromStdString(item.text), &dialog);
       button->setAutoDefault(false);
       const int id = item.id;
-      QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, id] { dialog.Command(id); });
+      QObject::connect(button, &QPushButton::clicked, &dialog,
+                       [&dialog, id] { dialog.Command(id); });
       widget = button;
     } else {
       auto* label = new QLabel(&dialog);

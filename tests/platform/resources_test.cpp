@@ -50,12 +50,12 @@ TEST(Accelerators, KeystrokesMatchAsTheTableSays) {
     int command;  // -1: no match
   };
   const Case cases[] = {
-      {WM_SYSCHAR, 'n', false, 0x6D},   {WM_SYSCHAR, 'e', false, 0x65},
-      {WM_SYSCHAR, 'h', false, 0x67},   {WM_KEYDOWN, VK_F1, false, 0x8D},
-      {WM_CHAR, 'n', false, -1},        // n typed without Alt is text
-      {WM_SYSCHAR, 'N', true, -1},      // Alt with N is not Alt with n
-      {WM_SYSCHAR, 'g', false, -1},     // g, m and q are ids, not keys
-      {WM_SYSCHAR, 'm', false, -1},     {WM_SYSCHAR, 'q', false, -1},
+      {WM_SYSCHAR, 'n', false, 0x6D},    {WM_SYSCHAR, 'e', false, 0x65},
+      {WM_SYSCHAR, 'h', false, 0x67},    {WM_KEYDOWN, VK_F1, false, 0x8D},
+      {WM_CHAR, 'n', false, -1},     // n typed without Alt is text
+      {WM_SYSCHAR, 'N', true, -1},   // Alt with N is not Alt with n
+      {WM_SYSCHAR, 'g', false, -1},  // g, m and q are ids, not keys
+      {WM_SYSCHAR, 'm', false, -1},      {WM_SYSCHAR, 'q', false, -1},
       {WM_SYSKEYDOWN, VK_F1, false, -1},  // F1 with Alt is another key
       {WM_KEYDOWN, VK_F1, true, -1},      // and so is Shift+F1
       {WM_KEYDOWN, 'N', false, -1},       // the letter's key-down is not its character
@@ -82,10 +82,10 @@ TEST(Accelerators, KeystrokesMatchAsTheTableSays) {
 TEST(Accelerators, DamagedTablesAreRefused) {
   AcceleratorTable table;
   const std::vector<std::vector<std::uint8_t>> damaged = {
-      {},                                 // nothing
-      {0x10, 'n', 0},                     // an entry cut short
-      {0x10, 'n', 0, 0x6D, 0},            // no last entry
-      {0x90, 'n', 0, 0x6D, 0, 0x10},      // bytes after the last entry
+      {},                             // nothing
+      {0x10, 'n', 0},                 // an entry cut short
+      {0x10, 'n', 0, 0x6D, 0},        // no last entry
+      {0x90, 'n', 0, 0x6D, 0, 0x10},  // bytes after the last entry
   };
   for (const auto& bytes : damaged) EXPECT_FALSE(ParseAcceleratorTable(bytes, table));
   EXPECT_TRUE(ParseAcceleratorTable(std::vector<std::uint8_t>{0x90, 'n', 0, 0x6D, 0}, table));
@@ -114,9 +114,12 @@ TEST(ProgramResources, AboutBoxTemplateHasItsSevenItems) {
     std::uint32_t style;
   };
   const Item expected[] = {
-      {ItemClass::Static, -1, 15, 8, 76, 8, text},  {ItemClass::Static, -1, 49, 22, 11, 8, text},
-      {ItemClass::Static, -1, 26, 31, 57, 8, text}, {ItemClass::Static, -1, 20, 40, 69, 8, text},
-      {ItemClass::Static, -1, 5, 58, 100, 8, text}, {ItemClass::Button, IDOK, 43, 84, 24, 14, button},
+      {ItemClass::Static, -1, 15, 8, 76, 8, text},
+      {ItemClass::Static, -1, 49, 22, 11, 8, text},
+      {ItemClass::Static, -1, 26, 31, 57, 8, text},
+      {ItemClass::Static, -1, 20, 40, 69, 8, text},
+      {ItemClass::Static, -1, 5, 58, 100, 8, text},
+      {ItemClass::Button, IDOK, 43, 84, 24, 14, button},
       {ItemClass::Static, -1, 6, 67, 96, 8, text},
   };
   ASSERT_EQ(dialog.items.size(), std::size(expected));

@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesAndTheAreaStartsBlank) {
     QRect rect;
   };
   const Place places[] = {
-      {IdNew, "&New", {50, 300, 70, 24}},       {IdOk, "&OK", {140, 300, 70, 24}},
+      {IdNew, "&New", {50, 300, 70, 24}},        {IdOk, "&OK", {140, 300, 70, 24}},
       {IdCancel, "&Cancel", {230, 300, 70, 24}}, {IdRedraw, "&Redraw", {320, 300, 70, 24}},
       {IdAbout, "&About", {80, 335, 70, 24}},    {IdHelp, "&Help", {180, 335, 70, 24}},
       {IdExit, "&Exit", {280, 335, 70, 24}},     {IdAnswer, "", {30, 265, 380, 24}},
