@@ -54,7 +54,8 @@ class Parser {
  public:
   bool Run(std::string_view text, HelpFile& file, std::string& error) {
     if (text.size() > MaxHelpFileSize) {
-      return Fail(0, "the file is larger than " + std::to_string(MaxHelpFileSize) + " bytes");
+      Fail(0, "the file is larger than " + std::to_string(MaxHelpFileSize) + " bytes");
+      text = {};
     }
     std::size_t number = 0;
     while (!text.empty() && error_.empty()) {
@@ -65,7 +66,7 @@ class Parser {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (CheckCharacters(number, line)) Line(number, line);
     }
-    if (error_.empty() && number == 0) SignatureMissing();
+    if (number == 0) SignatureMissing();
     if (error_.empty()) FinishTopic();
     if (error_.empty() && topics_.empty()) Fail(0, "the file has no @index");
     if (error_.empty()) ResolveLinks();

@@ -97,8 +97,11 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::SetHelpFile(HelpFile file) {
   file_ = std::move(file);
   has_file_ = !file_.Topics.empty();
-  current_.clear();
-  history_.clear();
+  // The file is read again at every request; Back still leads to the topics seen before,
+  // as long as the file has them.
+  std::erase_if(history_,
+                [this](const std::string& keyword) { return !FindHelpTopic(file_, keyword); });
+  if (!FindHelpTopic(file_, current_)) current_.clear();
   UpdateButtons();
 }
 
