@@ -81,7 +81,8 @@ class Parser {
 
  private:
   bool Fail(std::size_t line, std::string message) {
-    if (error_.empty()) error_ = line == 0 ? message : "line " + std::to_string(line) + ": " + message;
+    if (error_.empty())
+      error_ = line == 0 ? message : "line " + std::to_string(line) + ": " + message;
     return false;
   }
 
@@ -98,8 +99,8 @@ class Parser {
   }
 
   void SignatureMissing() {
-    Fail(1, "not a Cyclonym help file (the first line must be \"" +
-                std::string(HelpFileSignature) + "\")");
+    Fail(1, "not a Cyclonym help file (the first line must be \"" + std::string(HelpFileSignature) +
+                "\")");
   }
 
   void Line(std::size_t number, std::string_view line) {
@@ -221,7 +222,8 @@ class Parser {
       return;
     }
     if (is_index && !topics_.empty()) {
-      Fail(number, "a second @index (the first is on line " + std::to_string(topics_[0].Line) + ")");
+      Fail(number,
+           "a second @index (the first is on line " + std::to_string(topics_[0].Line) + ")");
       return;
     }
     if (!is_index && topics_.empty()) {

@@ -6,9 +6,10 @@
 // next to the program that is older than the file in the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -74,14 +75,50 @@ class HelpContent : public ::testing::Test {
   }
   // The fields of a verbatim line, split where two or more blanks stand.
   static std::vector<std::string> Fields(const std::string& line) {
-    static const std::regex gap(" {2,}");
     std::vector<std::string> fields;
-    std::string trimmed = std::regex_replace(line, std::regex("^ +| +$"), "");
-    for (std::sregex_token_iterator it(trimmed.begin(), trimmed.end(), gap, -1), end; it != end;
-         ++it) {
-      fields.push_back(*it);
+    std::size_t at = line.find_first_not_of(' ');
+    while (at != std::string::npos) {
+      std::size_t end = line.find("  ", at);
+      fields.push_back(line.substr(at, end == std::string::npos ? end : end - at));
+      at = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
+    if (!fields.empty()) {
+      std::string& last = fields.back();
+      last.erase(last.find_last_not_of(' ') + 1);
     }
     return fields;
+  }
+  // Every text that reads like a name with locants: locants such as "2,4", a hyphen, then
+  // lower-case letters, digits, commas and hyphens up to a letter, and " acid" when it
+  // follows as a word.
+  static std::vector<std::string> NamesWithLocants(const std::string& text) {
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto locant = [](char c) { return c >= '1' && c <= '6'; };
+    std::vector<std::string> names;
+    for (std::size_t start = 0; start < text.size(); ++start) {
+      if (!locant(text[start]) ||
+          (start > 0 && std::isalnum(static_cast<unsigned char>(text[start - 1])))) {
+        continue;
+      }
+      std::size_t at = start + 1;
+      while (at + 1 < text.size() && text[at] == ',' && locant(text[at + 1])) at += 2;
+      if (at + 1 >= text.size() || text[at] != '-' || !lower(text[at + 1])) continue;
+      std::size_t end = at + 1;  // just after the last letter
+      for (std::size_t i = at + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (lower(c)) {
+          end = i + 1;
+        } else if (!(c == ',' || c == '-' || (c >= '0' && c <= '9'))) {
+          break;
+        }
+      }
+      if (text.compare(end, 5, " acid") == 0 && (end + 5 == text.size() || !lower(text[end + 5]))) {
+        end += 5;
+      }
+      names.push_back(text.substr(start, end - start));
+      start = end - 1;
+    }
+    return names;
   }
   // The ring examples: verbatim lines "RING  NAME", by ring.
   static std::map<std::string, std::string> Examples() {
@@ -166,11 +203,12 @@ TEST_F(HelpContent, EveryExampleNameIsTheNameTheProgramGives) {
   // name at its end) must be part of one.
   std::set<std::string> checked;
   for (const auto& [ring, name] : examples) checked.insert(name);
-  static const std::regex name_with_locants(
-      "[1-6](,[1-6])*-[a-z][a-z0-9,-]*[a-z]( acid(?![a-z]))?");
-  const std::string all = AllText();
-  for (std::sregex_iterator it(all.begin(), all.end(), name_with_locants), end; it != end; ++it) {
-    const std::string found = it->str();
+  const std::vector<std::string> in_text = NamesWithLocants(AllText());
+  // The scan sees names in sentences, with the blank of "benzoic acid", or it finds nothing.
+  for (const char* name : {"2-bromo-4-methyl-5-nitroaniline", "3-carboxybenzoic acid"}) {
+    EXPECT_NE(std::find(in_text.begin(), in_text.end(), name), in_text.end()) << name;
+  }
+  for (const std::string& found : in_text) {
     bool whole = false;
     for (SubstituentCode code = 1; code < CodeHydrogen; ++code) {
       whole = whole || found.ends_with(SubstituentTable[code].ParentName);
@@ -239,7 +277,6 @@ TEST_F(HelpContent, WorkedSumsAreTheProgramsWeights) {
       {"OH,H,CN,H,H,I", 7, "W = 11x1 + 1x2 + 8x5 = 53"},
   };
   const std::string name = TopicText(Topic("Name"));
-  static const std::regex term("([0-9]+)x([0-9]+)");
   for (const Case& c : cases) {
     NameOf(c.ring);  // places the ring
     const std::string sum = c.sum;
@@ -247,9 +284,15 @@ TEST_F(HelpContent, WorkedSumsAreTheProgramsWeights) {
     const std::string total = sum.substr(sum.rfind("= ") + 2);
     EXPECT_EQ(total, std::to_string(CandidateWeight(c.candidate)))
         << c.ring << " candidate " << c.candidate;
+    // The terms "weight x locant" between "W =" and the last "=".
     int added = 0;
-    for (std::sregex_iterator it(sum.begin(), sum.end(), term), end; it != end; ++it) {
-      added += std::stoi((*it)[1]) * std::stoi((*it)[2]);
+    std::istringstream terms(sum.substr(4, sum.rfind(" = ") - 4));
+    std::string term;
+    while (terms >> term) {
+      if (term == "+") continue;
+      const std::size_t x = term.find('x');
+      ASSERT_NE(x, std::string::npos) << term;
+      added += std::stoi(term.substr(0, x)) * std::stoi(term.substr(x + 1));
     }
     EXPECT_EQ(std::to_string(added), total) << sum;
   }
@@ -264,7 +307,8 @@ TEST_F(HelpContent, UseProgNamesEveryButtonWithItsKeys) {
 }
 
 TEST_F(HelpContent, CopyNextToTheProgramIsTheFileInTheTree) {
-  EXPECT_EQ(ReadFile(CYCLONYM_HELP_BUILT), *text_) << CYCLONYM_HELP_BUILT;
+  EXPECT_TRUE(ReadFile(CYCLONYM_HELP_BUILT) == *text_)
+      << CYCLONYM_HELP_BUILT << " differs from " << CYCLONYM_HELP_SOURCE;
 }
 
 }  // namespace

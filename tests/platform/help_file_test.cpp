@@ -70,15 +70,16 @@ TEST(ParseHelpFile, ReadsEveryKindOfBlockAndLink) {
 TEST(FindHelpTopic, IgnoresCaseAndFindsNothingElse) {
   HelpFile file;
   std::string error;
-  ASSERT_TRUE(ParseHelpFile("Cyclonym help 1\n@index Contents C\nx\n@topic UseProg U\ny\n", file,
-                            error))
+  ASSERT_TRUE(
+      ParseHelpFile("Cyclonym help 1\n@index Contents C\nx\n@topic UseProg U\ny\n", file, error))
       << error;
   struct Case {
     const char* keyword;
     const char* found;  // nullptr: none
-  } cases[] = {{"UseProg", "UseProg"}, {"useprog", "UseProg"}, {"USEPROG", "UseProg"},
-               {"Contents", "Contents"}, {"UseProg ", nullptr}, {"UsePro", nullptr},
-               {"", nullptr},           {"Use Prog", nullptr}};
+  } cases[] = {{"UseProg", "UseProg"}, {"useprog", "UseProg"},
+               {"USEPROG", "UseProg"}, {"Contents", "Contents"},
+               {"UseProg ", nullptr},  {"UsePro", nullptr},
+               {"", nullptr},          {"Use Prog", nullptr}};
   for (const Case& c : cases) {
     const HelpTopic* topic = FindHelpTopic(file, c.keyword);
     if (c.found == nullptr) {
@@ -199,9 +200,15 @@ TEST(ParseHelpFile, SurvivesAnyBytes) {
       for (int e = 0; e < edits && !text.empty(); ++e) {
         const std::size_t at = random() % text.size();
         switch (random() % 3) {
-          case 0: text[at] = byte(); break;
-          case 1: text.insert(at, 1, byte()); break;
-          default: text.erase(at, 1 + random() % 40); break;
+          case 0:
+            text[at] = byte();
+            break;
+          case 1:
+            text.insert(at, 1, byte());
+            break;
+          default:
+            text.erase(at, 1 + random() % 40);
+            break;
         }
       }
     } else {

@@ -39,7 +39,7 @@ std::uint32_t U32(const std::string& b, std::size_t at) {
 // The icon read by hand, as the format lays it out.
 struct Icon {
   std::string bytes;
-  static constexpr std::size_t Image = 6 + 16;     // the image follows header and entry
+  static constexpr std::size_t Image = 6 + 16;  // the image follows header and entry
   static constexpr std::size_t Palette = Image + 40;
   static constexpr std::size_t Colours = Palette + 16 * 4;
   static constexpr std::size_t Mask = Colours + 32 * 16;
@@ -109,10 +109,14 @@ TEST(ProgramIcon, IsABrightRedRingWithThreeInnerLinesOnATransparentGround) {
     int x, y;
     bool red;
   } cases[] = {
-      {"corner", 0, 0, false},          {"corner", 31, 31, false},
-      {"centre", 16, 16, false},        {"top vertex", 16, 2, true},
-      {"bottom vertex", 16, 29, true},  {"left edge", 3, 16, true},
-      {"right edge", 28, 16, true},     {"inner line, left", 8, 16, true},
+      {"corner", 0, 0, false},
+      {"corner", 31, 31, false},
+      {"centre", 16, 16, false},
+      {"top vertex", 16, 2, true},
+      {"bottom vertex", 16, 29, true},
+      {"left edge", 3, 16, true},
+      {"right edge", 28, 16, true},
+      {"inner line, left", 8, 16, true},
       {"inner line, upper right", 19, 9, true},
       {"inner line, lower right", 19, 22, true},
       {"no inner line on the right", 23, 16, false},
@@ -138,8 +142,9 @@ TEST(ProgramIcon, LoadsInQt) {
 
   const QIcon icon(path);
   EXPECT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 2),
-            qRgba(255, 0, 0, 255));
+  EXPECT_EQ(
+      icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 2),
+      qRgba(255, 0, 0, 255));
 }
 
 TEST(ProgramIcon, SvgIsTheSameDrawing) {
