@@ -64,7 +64,8 @@ class Parser {
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
       ++number;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (CheckCharacters(number, line)) Line(number, line);
+      // The first line is only compared, so that any other file is refused as such.
+      if (number == 1 || CheckCharacters(number, line)) Line(number, line);
     }
     if (number == 0) SignatureMissing();
     if (error_.empty()) FinishTopic();

@@ -101,6 +101,7 @@ TEST(ParseHelpFile, RefusesMalformedFilesAtTheirLine) {
   } cases[] = {
       {"empty", "", "line 1: not a Cyclonym help file"},
       {"another file", "<html>\n" + index, "line 1: not a Cyclonym help file"},
+      {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0", 10), "line 1: not a Cyclonym help file"},
       {"another version", "Cyclonym help 2\n" + index, "line 1: not a Cyclonym help file"},
       {"blank after the signature", "Cyclonym help 1 \n" + index, "line 1: not a Cyclonym"},
       {"no index", sig + "# nothing\n", "the file has no @index"},
