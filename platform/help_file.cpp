@@ -54,7 +54,8 @@ class Parser {
  public:
   bool Run(std::string_view text, HelpFile& file, std::string& error) {
     if (text.size() > MaxHelpFileSize) {
-      return Fail(0, "the file is larger than " + std::to_string(MaxHelpFileSize) + " bytes");
+      Fail(0, "the file is larger than " + std::to_string(MaxHelpFileSize) + " bytes");
+      text = {};
     }
     std::size_t number = 0;
     while (!text.empty() && error_.empty()) {
@@ -63,9 +64,10 @@ class Parser {
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
       ++number;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (CheckCharacters(number, line)) Line(number, line);
+      // The first line is only compared, so that any other file is refused as such.
+      if (number == 1 || CheckCharacters(number, line)) Line(number, line);
     }
-    if (error_.empty() && number == 0) SignatureMissing();
+    if (number == 0) SignatureMissing();
     if (error_.empty()) FinishTopic();
     if (error_.empty() && topics_.empty()) Fail(0, "the file has no @index");
     if (error_.empty()) ResolveLinks();
@@ -80,7 +82,8 @@ class Parser {
 
  private:
   bool Fail(std::size_t line, std::string message) {
-    if (error_.empty()) error_ = line == 0 ? message : "line " + std::to_string(line) + ": " + message;
+    if (error_.empty())
+      error_ = line == 0 ? message : "line " + std::to_string(line) + ": " + message;
     return false;
   }
 
@@ -97,8 +100,8 @@ class Parser {
   }
 
   void SignatureMissing() {
-    Fail(1, "not a Cyclonym help file (the first line must be \"" +
-                std::string(HelpFileSignature) + "\")");
+    Fail(1, "not a Cyclonym help file (the first line must be \"" + std::string(HelpFileSignature) +
+                "\")");
   }
 
   void Line(std::size_t number, std::string_view line) {
@@ -220,7 +223,8 @@ class Parser {
       return;
     }
     if (is_index && !topics_.empty()) {
-      Fail(number, "a second @index (the first is on line " + std::to_string(topics_[0].Line) + ")");
+      Fail(number,
+           "a second @index (the first is on line " + std::to_string(topics_[0].Line) + ")");
       return;
     }
     if (!is_index && topics_.empty()) {

@@ -85,9 +85,11 @@ bool Load(HelpViewer& viewer, const char* file) {
     viewer.SetHelpFile(std::move(help));
     return true;
   }
-  viewer.ShowProblem(name.toStdString() + " was not found in " +
-                     (searched.isEmpty() ? QStringLiteral("any folder") : searched.join(QStringLiteral(" or "))).toStdString() +
-                     ".");
+  viewer.ShowProblem(
+      name.toStdString() + " was not found in " +
+      (searched.isEmpty() ? QStringLiteral("any folder") : searched.join(QStringLiteral(" or ")))
+          .toStdString() +
+      ".");
   return false;
 }
 

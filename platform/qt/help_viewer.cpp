@@ -97,8 +97,11 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::SetHelpFile(HelpFile file) {
   file_ = std::move(file);
   has_file_ = !file_.Topics.empty();
-  current_.clear();
-  history_.clear();
+  // The file is read again at every request; Back still leads to the topics seen before,
+  // as long as the file has them.
+  std::erase_if(history_,
+                [this](const std::string& keyword) { return !FindHelpTopic(file_, keyword); });
+  if (!FindHelpTopic(file_, current_)) current_.clear();
   UpdateButtons();
 }
 
@@ -109,10 +112,11 @@ bool HelpViewer::ShowTopic(std::string_view keyword) {
   }
   const HelpTopic* topic = FindHelpTopic(file_, keyword);
   if (topic == nullptr) {
-    DisplayProblem(tr("Topic not found"),
-                   tr("The help file has no topic \"%1\".")
-                       .arg(QString::fromLatin1(keyword.data(), static_cast<qsizetype>(keyword.size()))),
-                   true);
+    DisplayProblem(
+        tr("Topic not found"),
+        tr("The help file has no topic \"%1\".")
+            .arg(QString::fromLatin1(keyword.data(), static_cast<qsizetype>(keyword.size()))),
+        true);
     return false;
   }
   Display(*topic);
@@ -145,12 +149,12 @@ void HelpViewer::DisplayProblem(const QString& heading, const QString& message,
                                 bool link_to_index) {
   if (!current_.empty()) history_.push_back(current_);
   current_.clear();
-  QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
-                     .arg(heading.toHtmlEscaped(), message.toHtmlEscaped());
+  QString html =
+      QStringLiteral("<h2>%1</h2><p>%2</p>").arg(heading.toHtmlEscaped(), message.toHtmlEscaped());
   if (link_to_index) {
-    html += QStringLiteral("<p><a href=\"%1:%2\">%3</a></p>")
-                .arg(TopicScheme, Escaped(HelpIndex(file_).Keyword),
-                     Escaped(HelpIndex(file_).Title));
+    html +=
+        QStringLiteral("<p><a href=\"%1:%2\">%3</a></p>")
+            .arg(TopicScheme, Escaped(HelpIndex(file_).Keyword), Escaped(HelpIndex(file_).Title));
   }
   page_->setHtml(html);
   UpdateButtons();

@@ -34,8 +34,8 @@ class HelpViewer : public QWidget {
   explicit HelpViewer(QWidget* parent = nullptr);
   ~HelpViewer() override;
 
-  // Makes file the help shown, forgetting the topics seen before, and shows nothing new
-  // until a topic or the index is asked for.
+  // Makes file the help shown. The page stays as it is until a topic or the index is asked
+  // for; Back keeps the topics seen before that the new file still has.
   void SetHelpFile(HelpFile file);
 
   // Shows the topic with this keyword (case ignored). Without one, shows a page that says

@@ -1,0 +1,275 @@
+// WinHelp and the help viewer on a real window. It would catch: a viewer opened at the wrong
+// topic or not at the index; a second viewer instead of the one already open; HELP_QUIT
+// leaving the viewer open, or opening one; a missing, damaged or misnamed file, or an
+// unknown keyword, reported by a modal box that would block the quiz (or not at all); a
+// help file found in the current folder; text from the file shown as markup; links or
+// buttons of the viewer that lead to the wrong page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+#include <stdexcept>
+#include <string>
+
+#include "platform/help_file.h"
+#include "platform/qt/help.h"
+#include "platform/qt/help_viewer.h"
+
+namespace cyclonym {
+namespace {
+
+constexpr const char* HelpName = "Cyclonym.hlp";
+
+// A small help file of the program's own shape.
+const char* const SmallHelp =
+    "Cyclonym help 1\n"
+    "@index Contents Small Help\n"
+    "- [[UseProg]]\n"
+    "@topic UseProg Using the program\n"
+    "Buttons. See [[Name]].\n"
+    "@topic Name Naming the compound\n"
+    "Prefixes.\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class HelpViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    SetHelpSearchPathsForTesting({folder_.path().toStdString()});
+  }
+  void TearDown() override {
+    WinHelp(nullptr, HelpName, HELP_QUIT, nullptr);
+    SetHelpSearchPathsForTesting({});
+    QDir::setCurrent(start_folder_);
+  }
+  void Install(const QByteArray& bytes) { WriteFile(folder_.filePath(HelpName), bytes); }
+  // The viewer, which must be open, as the user sees it.
+  static HelpViewer& Viewer() {
+    HelpViewer* viewer = OpenHelpViewer();
+    EXPECT_NE(viewer, nullptr);
+    if (viewer == nullptr) throw std::runtime_error("no help viewer open");
+    return *viewer;
+  }
+  static std::string Page() { return Viewer().PageText().toStdString(); }
+  static QPushButton* Button(const char* text) {
+    for (QPushButton* button : Viewer().findChildren<QPushButton*>()) {
+      if (button->text() == QLatin1String(text)) return button;
+    }
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
+  }
+  static void ClickLink(const char* url) {
+    emit Viewer().findChild<QTextBrowser*>()->anchorClicked(QUrl(QString::fromLatin1(url)));
+  }
+  // Whatever the help does, the quiz in the main window must go on: no modal box opens.
+  static void ExpectNothingModal() { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
+
+  QTemporaryDir folder_;
+  QString start_folder_ = QDir::currentPath();
+};
+
+TEST_F(HelpViewerTest, HelpKeyOpensTheProgramsHelpAtTheTopicOfTheKeyword) {
+  SetHelpSearchPathsForTesting({CYCLONYM_PROGRAM_DIR});  // the copy next to the program
+  struct Case {
+    const char* key;
+    const char* keyword;
+    const char* title;
+  } cases[] = {{"UseProg", "UseProg", "Using the program"},
+               {"Name", "Name", "Naming the compound"},
+               {"Redraw", "Redraw", "The redrawn ring"},
+               {"redraw", "Redraw", "The redrawn ring"}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, c.key)) << c.key;
+    HelpViewer& viewer = Viewer();
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_TRUE(viewer.isWindow());
+    EXPECT_EQ(viewer.parentWidget(), nullptr) << "a window of its own, beside the main window";
+    EXPECT_EQ(viewer.windowTitle().toStdString(), HelpViewerTitle);
+    EXPECT_FALSE(viewer.testAttribute(Qt::WA_QuitOnClose)) << "must not keep the program running";
+    EXPECT_EQ(viewer.CurrentKeyword(), c.keyword);
+    EXPECT_TRUE(Page().starts_with(c.title)) << c.key << ": " << Page().substr(0, 80);
+  }
+}
+
+TEST_F(HelpViewerTest, HelpIndexOpensTheIndexWhateverTheKey) {
+  Install(SmallHelp);
+  EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_INDEX, "Name"));
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Contents");
+  EXPECT_TRUE(Page().starts_with("Small Help")) << Page();
+  EXPECT_NE(Page().find("Using the program"), std::string::npos) << "the index lists the topic";
+}
+
+TEST_F(HelpViewerTest, LaterRequestsReuseTheOpenViewer) {
+  Install(SmallHelp);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "UseProg"));
+  QPointer<HelpViewer> first = OpenHelpViewer();
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "Name"));
+  EXPECT_EQ(OpenHelpViewer(), first.data());
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Name");
+  int viewers = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->windowTitle() == HelpViewerTitle) {
+      ++viewers;
+    }
+  }
+  EXPECT_EQ(viewers, 1);
+  // Back still knows the topic shown before the second request.
+  Button("&Back")->click();
+  EXPECT_EQ(Viewer().CurrentKeyword(), "UseProg");
+
+  // Closed by the user, the viewer comes back at the next request.
+  Viewer().close();
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr));
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Contents");
+}
+
+TEST_F(HelpViewerTest, LinksContentsAndBackLeadToTheirPages) {
+  Install(SmallHelp);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "UseProg"));
+  ClickLink("topic:Name");
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Name");
+  ClickLink("https://example.com/");  // not a topic: nothing happens
+  ClickLink("file:///etc/passwd");
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Name");
+  Button("&Contents")->click();
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Contents");
+  Button("&Back")->click();
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Name");
+  Button("&Back")->click();
+  EXPECT_EQ(Viewer().CurrentKeyword(), "UseProg");
+  EXPECT_FALSE(Button("&Back")->isEnabled());
+}
+
+TEST_F(HelpViewerTest, HelpQuitClosesOnlyTheViewerThisProgramOpened) {
+  // Nothing open: HELP_QUIT opens nothing.
+  EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_QUIT, nullptr));
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    EXPECT_NE(widget->windowTitle(), HelpViewerTitle);
+  }
+
+  Install(SmallHelp);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "UseProg"));
+  QPointer<HelpViewer> viewer = OpenHelpViewer();
+  ASSERT_FALSE(viewer.isNull());
+  EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_QUIT, nullptr));
+  EXPECT_TRUE(viewer.isNull()) << "the viewer is gone, not just hidden";
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
+}
+
+TEST_F(HelpViewerTest, UnknownKeywordIsReportedInTheViewer) {
+  Install(SmallHelp);
+  for (const char* key : {"Redraw", "NoSuchTopic", static_cast<const char*>(nullptr)}) {
+    const std::string shown = key == nullptr ? "" : key;
+    EXPECT_FALSE(WinHelp(nullptr, HelpName, HELP_KEY, key)) << shown;
+    ExpectNothingModal();
+    EXPECT_TRUE(Viewer().isVisible()) << shown;
+    EXPECT_TRUE(Viewer().ShowingProblem()) << shown;
+    EXPECT_NE(Page().find("The help file has no topic \"" + shown + "\"."), std::string::npos)
+        << Page();
+    // The way on: the index, which the page links to.
+    EXPECT_TRUE(Button("&Contents")->isEnabled());
+    ClickLink("topic:Contents");
+    EXPECT_EQ(Viewer().CurrentKeyword(), "Contents");
+  }
+}
+
+TEST_F(HelpViewerTest, MissingDamagedOrMisnamedFilesAreReportedInTheViewer) {
+  QTemporaryDir empty;
+  const std::string folder = QDir::toNativeSeparators(folder_.path()).toStdString();
+  const std::string file = QDir::toNativeSeparators(folder_.filePath(HelpName)).toStdString();
+  struct Case {
+    const char* what;
+    QByteArray contents;  // written as the help file; empty: none is written
+    const char* name;     // asked for
+    std::string message;  // in the page
+  } cases[] = {
+      {"missing", "", HelpName, "Cyclonym.hlp was not found in " + folder + "."},
+      {"another file", "<html></html>\n", HelpName,
+       file + " is damaged: line 1: not a Cyclonym help file"},
+      {"damaged link", "Cyclonym help 1\n@index Contents C\nSee [[Gone]].\n", HelpName,
+       file + " is damaged: line 3: a link to \"Gone\", which is no topic of the file"},
+      {"too large", QByteArray("Cyclonym help 1\n") + QByteArray(MaxHelpFileSize, '#'), HelpName,
+       file + " is damaged: the file is larger than"},
+      {"with a folder", SmallHelp, "../Cyclonym.hlp",
+       "\"../Cyclonym.hlp\" is not the name of a help file."},
+      {"absolute", SmallHelp, "/etc/passwd", "\"/etc/passwd\" is not the name of a help file."},
+      {"empty name", SmallHelp, "", "\"\" is not the name of a help file."},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(folder_.filePath(HelpName));
+    if (!c.contents.isEmpty()) Install(c.contents);
+    for (unsigned command : {HELP_KEY, HELP_INDEX}) {
+      EXPECT_FALSE(WinHelp(nullptr, c.name, command, "UseProg")) << c.what;
+      ExpectNothingModal();
+      EXPECT_TRUE(Viewer().isVisible()) << c.what;
+      EXPECT_TRUE(Viewer().ShowingProblem()) << c.what;
+      EXPECT_NE(Page().find(c.message), std::string::npos) << c.what << ": " << Page();
+      EXPECT_FALSE(Button("&Contents")->isEnabled()) << c.what;
+    }
+  }
+  // Mended, the same viewer shows the help at the next request.
+  QFile::remove(folder_.filePath(HelpName));
+  Install(SmallHelp);
+  EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "UseProg"));
+  EXPECT_EQ(Viewer().CurrentKeyword(), "UseProg");
+}
+
+TEST_F(HelpViewerTest, FoldersAreSearchedInOrderAndTheCurrentFolderNever) {
+  QTemporaryDir first, second, current;
+  QDir().mkdir(first.filePath(HelpName));  // a folder of that name is no help file
+  WriteFile(second.filePath(HelpName), SmallHelp);
+  WriteFile(current.filePath(HelpName),
+            "Cyclonym help 1\n@index Contents Current Folder\nWrong file.\n");
+  ASSERT_TRUE(QDir::setCurrent(current.path()));
+
+  SetHelpSearchPathsForTesting({first.path().toStdString(), second.path().toStdString()});
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr));
+  EXPECT_TRUE(Page().starts_with("Small Help")) << Page();
+
+  // Relative folders name the current folder, and are passed over.
+  SetHelpSearchPathsForTesting({".", "", first.path().toStdString()});
+  EXPECT_FALSE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr));
+  EXPECT_TRUE(Viewer().ShowingProblem());
+
+  // The usual folders: next to the program, then the data folder of an installation.
+  SetHelpSearchPathsForTesting({});
+  const QString program = QCoreApplication::applicationDirPath();
+  const std::vector<std::string> usual = {
+      program.toStdString(), QDir::cleanPath(program + "/../share/cyclonym").toStdString()};
+  EXPECT_EQ(HelpSearchPaths(), usual);
+  EXPECT_FALSE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr))
+      << "the test program's folder has no help file; the current folder's must not be used";
+  EXPECT_EQ(Page().find("Current Folder"), std::string::npos);
+}
+
+TEST_F(HelpViewerTest, TextOfTheFileIsShownAsTextNotMarkup) {
+  Install(
+      "Cyclonym help 1\n"
+      "@index Contents <b>Bold</b> & <i>co</i>\n"
+      "<img src=\"x.png\"> &amp; <a href=\"topic:Contents\">not a link</a>\n"
+      "- [[Contents|<script>x</script>]]\n"
+      "|<pre> & </pre>\n");
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr));
+  const std::string page = Page();
+  for (const char* literal : {"<b>Bold</b> & <i>co</i>",
+                              "<img src=\"x.png\"> &amp; <a href=\"topic:Contents\">not a link</a>",
+                              "<script>x</script>", "<pre> & </pre>"}) {
+    EXPECT_NE(page.find(literal), std::string::npos) << literal << " in:\n" << page;
+  }
+}
+
+}  // namespace
+}  // namespace cyclonym
