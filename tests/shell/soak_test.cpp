@@ -135,7 +135,7 @@ TEST_F(Soak, RandomUseKeepsTheQuizAndTheWindowConsistent) {
   const int steps = 20'000;
   QElapsedTimer clock;
   clock.start();
-  long memory_after_warm_up = 0;
+  [[maybe_unused]] long memory_after_warm_up = 0;
   std::size_t top_levels_after_warm_up = 0;
   int step = 0;
   for (; step < steps && clock.elapsed() < 45'000; ++step) {
