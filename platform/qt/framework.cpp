@@ -605,7 +605,16 @@ int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner, DL
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       widget = label;
     }
-    widget->setGeometry(x(item.left), y(item.top), x(item.width), y(item.height));
+    int width = x(item.width);
+    if (item.item_class == ItemClass::Static) {
+      // Dialog units were made for a narrower system font: a text keeps its place but may
+      // run on to the box's edge rather than lose its end.
+      const int room = x(layout.width) - x(item.left);
+      width = std::min(
+          std::max(width, metrics.horizontalAdvance(widget->property("text").toString()) + 2),
+          room);
+    }
+    widget->setGeometry(x(item.left), y(item.top), width, y(item.height));
     if ((item.style & WS_TABSTOP) && first_stop == nullptr) first_stop = widget;
   }
   dialog.setFixedSize(x(layout.width), y(layout.height));

@@ -46,6 +46,7 @@ class ModalAnswerer {
   std::deque<QMessageBox::StandardButton> replies;
   int about_boxes = 0;
   std::vector<std::string> about_texts;
+  std::vector<std::string> clipped_about_texts;
   enum class CloseAbout { Click, Escape, Enter } close_about = CloseAbout::Click;
 
  private:
@@ -68,6 +69,9 @@ class ModalAnswerer {
       about_texts.clear();
       for (QLabel* label : dialog->findChildren<QLabel*>()) {
         about_texts.push_back(label->text().toStdString());
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+          clipped_about_texts.push_back(label->text().toStdString());
+        }
       }
       switch (close_about) {
         case CloseAbout::Click:
@@ -328,6 +332,7 @@ TEST_F(MainWindowTest, AboutBoxClosesOnOkEscapeAndEnter) {
   EXPECT_EQ(QuizState.Attempts, attempts);
   ASSERT_FALSE(answerer_.about_texts.empty());
   EXPECT_EQ(answerer_.about_texts.front(), "Cyclonym Nomenclature");
+  EXPECT_EQ(answerer_.clipped_about_texts, std::vector<std::string>{}) << "texts cut off";
 }
 
 }  // namespace
