@@ -58,51 +58,51 @@ void Unregister(HWND window, const QWidget* widget) {
   AttachNative(window, nullptr);
 }
 
-// A button's caption keeps its "&" for the underline, but the button takes no shortcut:
-// keyboard commands come from the keyboard table alone, once each.
-class NativeButton : public QPushButton, public NativeWindow {
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A control on the screen: a Qt widget that is also the native side of its window.
+template <typename Widget>
+class NativeControl : public Widget, public NativeWindow {
  public:
-  NativeButton(HWND window, QWidget* parent) : QPushButton(parent), window_(window) {
-    setAutoDefault(false);
-    setDefault(false);
-  }
-  ~NativeButton() override { Unregister(window_, this); }
-  std::string Text() const override { return text().toStdString(); }
+  NativeControl(HWND window, QWidget* parent) : Widget(parent), window_(window) {}
+  ~NativeControl() override { Unregister(window_, this); }
+  std::string Text() const override { return this->text().toStdString(); }
   std::string TextRange(std::size_t start, std::size_t end) const override {
-    return text()
+    return this->text()
         .mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
         .toStdString();
   }
-  void SetText(std::string_view value) override {
-    setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-    setShortcut(QKeySequence());
-  }
-  void Focus() override { setFocus(Qt::OtherFocusReason); }
-  bool HasFocus() const override { return hasFocus(); }
+  void SetText(std::string_view value) override { this->setText(FromUtf8(value)); }
+  void Focus() override { this->setFocus(Qt::OtherFocusReason); }
+  bool HasFocus() const override { return this->hasFocus(); }
   std::uint32_t Selection() const override { return 0; }
   void Place(int left, int top, int width, int height) override {
-    setGeometry(left, top, width, height);
+    this->setGeometry(left, top, width, height);
   }
 
  private:
   HWND window_;
 };
 
-class NativeEdit : public QLineEdit, public NativeWindow {
+// A button's caption keeps its "&" for the underline, but the button takes no shortcut:
+// keyboard commands come from the keyboard table alone, once each.
+class NativeButton : public NativeControl<QPushButton> {
  public:
-  NativeEdit(HWND window, QWidget* parent) : QLineEdit(parent), window_(window) {}
-  ~NativeEdit() override { Unregister(window_, this); }
-  std::string Text() const override { return text().toStdString(); }
-  std::string TextRange(std::size_t start, std::size_t end) const override {
-    return text()
-        .mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
-        .toStdString();
+  NativeButton(HWND window, QWidget* parent) : NativeControl(window, parent) {
+    setAutoDefault(false);
+    setDefault(false);
   }
   void SetText(std::string_view value) override {
-    setText(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    NativeControl::SetText(value);
+    setShortcut(QKeySequence());
   }
-  void Focus() override { setFocus(Qt::OtherFocusReason); }
-  bool HasFocus() const override { return hasFocus(); }
+};
+
+class NativeEdit : public NativeControl<QLineEdit> {
+ public:
+  using NativeControl::NativeControl;
   std::uint32_t Selection() const override {
     // Positions count the text's UTF-16 units, the units TextRange takes; an edit holds
     // at most 32767 of them, so both fit the 16 bits the selection query gives each.
@@ -114,12 +114,6 @@ class NativeEdit : public QLineEdit, public NativeWindow {
     auto end = static_cast<std::uint32_t>(selectionEnd()) & 0xFFFF;
     return start | end << 16;
   }
-  void Place(int left, int top, int width, int height) override {
-    setGeometry(left, top, width, height);
-  }
-
- private:
-  HWND window_;
 };
 
 }  // namespace
@@ -147,9 +141,7 @@ struct TopLevelWindow::Native : public ClientAreaWidget, public NativeWindow {
         .mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
         .toStdString();
   }
-  void SetText(std::string_view value) override {
-    setWindowTitle(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-  }
+  void SetText(std::string_view value) override { setWindowTitle(FromUtf8(value)); }
   void Focus() override {
     activateWindow();
     setFocus(Qt::OtherFocusReason);
@@ -488,8 +480,8 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsi
   QMessageBox box(WidgetOf(owner));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  box.setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-  box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  box.setWindowTitle(FromUtf8(caption));
+  box.setText(FromUtf8(text));
   switch (style & MB_ICONMASK) {
     case MB_ICONHAND:
       box.setIcon(QMessageBox::Critical);
@@ -532,9 +524,7 @@ class TemplateDialog : public QDialog, public NativeWindow {
 
   std::string Text() const override { return windowTitle().toStdString(); }
   std::string TextRange(std::size_t, std::size_t) const override { return {}; }
-  void SetText(std::string_view value) override {
-    setWindowTitle(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-  }
+  void SetText(std::string_view value) override { setWindowTitle(FromUtf8(value)); }
   void Focus() override { setFocus(); }
   bool HasFocus() const override { return hasFocus(); }
   std::uint32_t Selection() const override { return 0; }
