@@ -141,11 +141,14 @@ for tool in cyclonym-name cyclonym-draw; do
     fail "$tool.1: $warnings"
   fi
   zcat "$page" | grep -q "^\.TH .*\"Cyclonym $version\"" || fail "$tool.1 is not of Cyclonym $version"
-  text=$(zcat "$page" | groff -man -Tascii -P-cbou 2> /dev/null)
+  # The tags of the paragraphs under OPTIONS, with roff's \- as the plain hyphen.
+  tags=$(zcat "$page" | awk '/^\.SH/ { options = ($2 == "OPTIONS") }
+                             options && previous == ".TP" { print }
+                             { previous = $0 }' | sed 's/\\-/-/g')
   options=$("$bin/$tool" --help 2> /dev/null | grep -oE -- '(^| )--?[a-z]+' | tr -d ' ' | sort -u)
   [ -n "$options" ] || fail "$tool --help lists no options"
   for option in $options; do
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<< "$text" || fail "$tool.1 does not describe $option"
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<< "$tags" || fail "$tool.1 does not describe $option"
   done
 done
 

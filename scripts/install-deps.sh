@@ -10,6 +10,9 @@ packages=(
   libbenchmark-dev                 # benchmarks
   fonts-dejavu-core                # a known font for drawing on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
+  dpkg-dev file binutils           # cpack -G DEB: dpkg-shlibdeps, file, strip and readelf
+  desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
+  groff-base                       # the check of the manual pages
 )
 
 missing=()

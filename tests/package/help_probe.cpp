@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool found = shown && !viewer->ShowingProblem();
-  std::cout << (found ? "found: " : "not found: ") << viewer->PageText().simplified().left(200).toStdString()
-            << '\n';
-  cyclonym::WinHelp(nullptr, std::string(cyclonym::HelpFileName).c_str(), cyclonym::HELP_QUIT, nullptr);
+  std::cout << (found ? "found: " : "not found: ")
+            << viewer->PageText().simplified().left(200).toStdString() << '\n';
+  cyclonym::WinHelp(nullptr, std::string(cyclonym::HelpFileName).c_str(), cyclonym::HELP_QUIT,
+                    nullptr);
   return found ? 0 : 1;
 }
