@@ -8,6 +8,7 @@ sanitize=build/sanitize  # AddressSanitizer and UndefinedBehaviorSanitizer
 fuzz=build/fuzz          # clang and libFuzzer, the core only
 fuzz_seconds=${CYCLONYM_FUZZ_SECONDS:-45}
 release=build/release    # what benchmarks measure
+package=build/package    # Release, without tests: what the Debian package is made from
 jobs=$(nproc 2>/dev/null || echo 2)
 
 usage() {
@@ -20,6 +21,7 @@ Usage: ./cyclonym.sh COMMAND [ARGS]
   bench          build optimised and run the benchmarks
   build          build the program and the tools (build/dev: shell/cyclonym,
                  tools/cyclonym-name, tools/cyclonym-draw)
+  package        build the Debian package build/package/cyclonym_VERSION_ARCH.deb
   setup          install the Debian packages the project needs
 
 Every command but setup runs setup first; it installs only what is missing.
@@ -38,6 +40,12 @@ build_dev() {
   configure "$dev" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DCYCLONYM_WERROR=ON
   cmake --build "$dev" -j "$jobs"
+}
+
+build_package() {
+  configure "$package" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF \
+    -DCYCLONYM_BUILD_BENCHMARKS=OFF
+  cmake --build "$package" -j "$jobs"
 }
 
 run_tests() {  # DIR
@@ -92,6 +100,14 @@ case "$command" in
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$sanitize"
     fuzz_ring_notation
+    echo "== the Debian package, unpacked into a scratch folder"
+    build_package
+    scripts/check-package.sh "$package" "$dev/tests/help_probe"
+    ;;
+  package)
+    setup
+    build_package
+    (cd "$package" && cpack -G DEB)
     ;;
   bench)
     setup

@@ -11,6 +11,9 @@ packages=(
   fonts-dejavu-core                # a known font for drawing on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
   clang libclang-rt-14-dev         # the fuzzer (libFuzzer)
+  dpkg-dev file binutils           # cpack -G DEB: dpkg-shlibdeps, file, strip and readelf
+  desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
+  groff-base                       # the check of the manual pages
 )
 
 missing=()

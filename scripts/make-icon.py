@@ -3,21 +3,25 @@
 
 The ring is a hexagon standing on a vertex with three inner lines for the alternating
 double bonds, on the edges that the program's own drawing doubles (upper right, lower
-right to bottom, and left). The script writes the same drawing twice:
+right to bottom, and left). The script writes the same drawing four times:
 
   resources/CyclonymIcon.ico  one 32 by 32 image, 16 colours, in the standard icon format:
                               6-byte header, one 16-byte directory entry, and a 744-byte
                               image (BITMAPINFOHEADER with twice the height, 16-colour
                               palette, 4-bit colour mask, 1-bit transparency mask)
   resources/cyclonym.svg      the same lines as a scalable picture for the desktop
+  resources/cyclonym-32.png   the same lines for the desktop's icon themes, 32 by 32 and
+  resources/cyclonym-48.png   48 by 48: red, with the part of each pixel the lines cover
+                              as its opacity
 
-Both files are committed, so the build needs no Python. Run it again after changing the
+All are committed, so the build needs no Python. Run it again after changing the
 drawing: python3 scripts/make-icon.py
 """
 
 import math
 import os
 import struct
+import zlib
 
 SIZE = 32
 CENTRE = (16.0, 16.0)
@@ -141,12 +145,52 @@ def svg():
 """
 
 
+def coverage(size, samples=8):
+    """Rows of the part of each pixel, 0 to 1, that the lines cover, for a size by size
+    picture of the drawing (which is laid out on a 32 by 32 grid), top row first."""
+    lines = segments()
+    unit = SIZE / size  # drawing units per pixel
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            covered = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    p = ((x + (sx + 0.5) / samples) * unit, (y + (sy + 0.5) / samples) * unit)
+                    if any(distance_to_segment(p, a, b) <= w for a, b, w in lines):
+                        covered += 1
+            row.append(covered / (samples * samples))
+        rows.append(row)
+    return rows
+
+
+def png(size):
+    """The drawing as a size by size PNG: 8-bit RGBA, red, opacity from coverage."""
+    raw = bytearray()
+    for row in coverage(size):
+        raw.append(0)  # filter: none
+        for part in row:
+            raw += bytes((255, 0, 0, round(255 * part)))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8 bits, RGBA
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
 def main():
     resources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
     with open(os.path.join(resources, "CyclonymIcon.ico"), "wb") as f:
         f.write(ico(raster()))
     with open(os.path.join(resources, "cyclonym.svg"), "w", encoding="ascii") as f:
         f.write(svg())
+    for size in (32, 48):
+        with open(os.path.join(resources, f"cyclonym-{size}.png"), "wb") as f:
+            f.write(png(size))
 
 
 if __name__ == "__main__":
