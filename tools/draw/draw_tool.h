@@ -24,6 +24,10 @@ inline constexpr int DrawExitUsage =
 inline constexpr int MaxDrawScale = 8;
 inline constexpr int DrawMargin = 8;  // client pixels of white around the picture's box
 
+// The picture the program's window shows for the compound record as it stands: the
+// structure, and with locants the red numbers over it. Changes nothing in the record.
+Picture PictureOfCompound(bool locants);
+
 // The picture the program's window shows for this ring: the structure, and with locants
 // the ring first put into the numbering of its name and the red numbers over it. Leaves
 // the ring in the compound record.
