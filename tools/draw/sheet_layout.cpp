@@ -112,12 +112,13 @@ std::string FooterLeft(const SheetRequest& request) {
 }  // namespace
 
 bool Box::Contains(const Box& other) const {
-  return other.x >= x && other.y >= y && other.Right() <= Right() && other.Bottom() <= Bottom();
+  return other.x >= x - Slack && other.y >= y - Slack && other.Right() <= Right() + Slack &&
+         other.Bottom() <= Bottom() + Slack;
 }
 
 bool Box::Overlaps(const Box& other) const {
-  return std::max(x, other.x) < std::min(Right(), other.Right()) &&
-         std::max(y, other.y) < std::min(Bottom(), other.Bottom());
+  return std::max(x, other.x) + Slack < std::min(Right(), other.Right()) &&
+         std::max(y, other.y) + Slack < std::min(Bottom(), other.Bottom());
 }
 
 Box Placement::Map(const Box& picture_box) const {

@@ -38,6 +38,9 @@ struct Box {
   bool Contains(const Box& other) const;
   // The two boxes share some area; boxes that only touch do not overlap.
   bool Overlaps(const Box& other) const;
+  // Both judge to a millionth of a point, so that the rounding of the arithmetic that
+  // placed a box does not count; nothing that small shows on paper.
+  static constexpr double Slack = 1e-6;
   friend bool operator==(const Box&, const Box&) = default;
 };
 
