@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev                 # benchmarks
   fonts-dejavu-core                # a known font for drawing on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
+  poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
 )
 
 missing=()
