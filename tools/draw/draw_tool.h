@@ -1,4 +1,6 @@
-// cyclonym-draw: draws a ring as the program's window shows it, into a PNG, SVG or PDF file.
+// cyclonym-draw: draws a ring as the program's window shows it, into a PNG, SVG or PDF file,
+// or with --sheet a worksheet of random compounds and its answer key (sheet_layout.h,
+// sheet_painter.h) into a PDF, or its first page into a PNG.
 //
 // The picture comes from the program's own drawing code on a window of the window-system
 // layer, and is replayed by the same code that shows it on the screen, on white, cropped
