@@ -114,6 +114,7 @@ case "$command" in
     configure "$release" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF
     cmake --build "$release" -j "$jobs"
     "$release/bench/bench_core" "$@"
+    "$release/bench/bench_sheet" "$@"
     ;;
   -h | --help | help)
     usage

@@ -14,6 +14,7 @@ packages=(
   dpkg-dev file binutils           # cpack -G DEB: dpkg-shlibdeps, file, strip and readelf
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
   groff-base                       # the check of the manual pages
+  poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
 )
 
 missing=()

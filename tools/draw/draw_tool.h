@@ -1,4 +1,6 @@
-// cyclonym-draw: draws a ring as the program's window shows it, into a PNG, SVG or PDF file.
+// cyclonym-draw: draws a ring as the program's window shows it, into a PNG, SVG or PDF file,
+// or with --sheet a worksheet of random compounds and its answer key (sheet_layout.h,
+// sheet_painter.h) into a PDF, or its first page into a PNG.
 //
 // The picture comes from the program's own drawing code on a window of the window-system
 // layer, and is replayed by the same code that shows it on the screen, on white, cropped
@@ -23,6 +25,10 @@ inline constexpr int DrawExitUsage =
 
 inline constexpr int MaxDrawScale = 8;
 inline constexpr int DrawMargin = 8;  // client pixels of white around the picture's box
+
+// The picture the program's window shows for the compound record as it stands: the
+// structure, and with locants the red numbers over it. Changes nothing in the record.
+Picture PictureOfCompound(bool locants);
 
 // The picture the program's window shows for this ring: the structure, and with locants
 // the ring first put into the numbering of its name and the red numbers over it. Leaves

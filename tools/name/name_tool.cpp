@@ -1,15 +1,15 @@
 #include "tools/name/name_tool.h"
 
-#include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/compound.h"
 #include "model/generation_outcomes.h"
 #include "model/generator.h"
-#include "model/random.h"
 #include "naming/naming.h"
 #include "tools/common/ring_notation.h"
+#include "tools/common/run_options.h"
 
 namespace cyclonym {
 namespace {
@@ -139,13 +139,6 @@ void NameLines(std::istream& in, Namer& namer) {
   }
 }
 
-// The whole text is a decimal number that fits; no sign, no blanks.
-bool ParseWholeNumber(std::string_view text, std::uint64_t& value) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 void WriteRing(std::ostream& out, const RingCodes& ring) {
   for (std::size_t p = 1; p <= RingSize; ++p) {
     if (p > 1) out << ',';
@@ -169,13 +162,7 @@ void WriteAnswerKey(std::ostream& out) {
 }
 
 void WriteRandomCompounds(const Options& options, std::ostream& out) {
-  // Seeded once for the whole run: reseeding from the clock for every compound, as a
-  // problem in the drill does, would repeat compounds made within one tick.
-  if (options.seeded) {
-    SeedRandom(options.seed);
-  } else {
-    ReseedRandom();
-  }
+  SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
   for (std::uint64_t i = 0; i < options.random && out; ++i) {
     GenerateCompound();
     NameCompound();

@@ -1,0 +1,203 @@
+#include "tools/draw/sheet_layout.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "model/generator.h"
+#include "naming/naming.h"
+
+namespace cyclonym {
+namespace {
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+
+// Half an inch all round: inside what every office printer can reach.
+constexpr double Margin = 36;
+
+// The bands at the top and bottom of the printable area, and the gaps that part them
+// from the body.
+constexpr double TitleHeight = 22;
+constexpr double FooterHeight = 12;
+constexpr double BandGap = 12;
+
+// The sheet's grid: three across, four down, parted by gutters.
+constexpr int GridColumns = 3;
+constexpr int GridRows = 4;
+constexpr double GridGutter = 10;
+constexpr double NumberWidth = 22;    // the number's column at the left of a cell
+constexpr double AnswerBand = 44;     // the bottom of a cell, below its structure
+constexpr double AnswerSpacing = 20;  // between the two answer lines
+constexpr double AnswerDrop = 2;      // the lower line above the cell's bottom
+
+// The key: two columns of rows.
+constexpr int KeyColumns = 2;
+constexpr double KeyGutter = 14;
+constexpr double KeyRowHeight = 92;
+constexpr double KeyRowGap = 6;
+constexpr double KeyStructureWidth = 112;
+constexpr double KeyPadding = 2;
+constexpr double KeyNameGap = 8;
+
+// The frame scaled as large as fits in box, and centred in it.
+Placement Fit(const Box& frame, const Box& box) {
+  const double scale = std::min(box.width / frame.width, box.height / frame.height);
+  return {box.x + (box.width - frame.width * scale) / 2 - frame.x * scale,
+          box.y + (box.height - frame.height * scale) / 2 - frame.y * scale, scale};
+}
+
+struct Bands {
+  Box title, body, footer;
+};
+
+Bands BandsOf(const Box& printable) {
+  Bands bands;
+  bands.title = {printable.x, printable.y, printable.width, TitleHeight};
+  bands.footer = {printable.x, printable.Bottom() - FooterHeight, printable.width, FooterHeight};
+  const double top = bands.title.Bottom() + BandGap;
+  bands.body = {printable.x, top, printable.width, bands.footer.y - BandGap - top};
+  return bands;
+}
+
+QuestionCell CellAt(const Box& body, int index, int number, const Box& frame) {
+  const double width = (body.width - (GridColumns - 1) * GridGutter) / GridColumns;
+  const double height = (body.height - (GridRows - 1) * GridGutter) / GridRows;
+  const int column = index % GridColumns;
+  const int row = index / GridColumns;
+  QuestionCell cell;
+  cell.number = number;
+  cell.cell = {body.x + column * (width + GridGutter), body.y + row * (height + GridGutter), width,
+               height};
+  const Box& c = cell.cell;
+  cell.number_box = {c.x, c.y, NumberWidth, SheetNumberSize * 1.5};
+  cell.structure = {c.x + NumberWidth, c.y, c.width - NumberWidth, c.height - AnswerBand};
+  cell.placement = Fit(frame, cell.structure);
+  const double lower = c.Bottom() - AnswerDrop;
+  cell.answer = {{c.x, c.Right(), lower - AnswerSpacing}, {c.x, c.Right(), lower}};
+  return cell;
+}
+
+int KeyRowsPerColumn(const Box& body) {
+  return std::max(1, static_cast<int>((body.height + KeyRowGap) / (KeyRowHeight + KeyRowGap)));
+}
+
+KeyRow RowAt(const Box& body, int index, int number, const Box& frame) {
+  const int per_column = KeyRowsPerColumn(body);
+  const double width = (body.width - (KeyColumns - 1) * KeyGutter) / KeyColumns;
+  const int column = index / per_column;  // down the left column, then the right
+  const int row = index % per_column;
+  KeyRow key;
+  key.number = number;
+  key.row = {body.x + column * (width + KeyGutter), body.y + row * (KeyRowHeight + KeyRowGap),
+             width, KeyRowHeight};
+  const Box& r = key.row;
+  const double inner_top = r.y + KeyPadding;
+  const double inner_height = r.height - 2 * KeyPadding;
+  key.number_box = {r.x, inner_top, NumberWidth, SheetNumberSize * 1.5};
+  key.structure = {r.x + NumberWidth, inner_top, KeyStructureWidth, inner_height};
+  key.placement = Fit(frame, key.structure);
+  const double name_x = key.structure.Right() + KeyNameGap;
+  key.name = {name_x, inner_top, r.Right() - name_x, inner_height};
+  return key;
+}
+
+std::string FooterLeft(const SheetRequest& request) {
+  std::string command = "cyclonym-draw --sheet " + std::to_string(request.count) + " --seed " +
+                        std::to_string(request.seed);
+  if (request.paper == Paper::Letter) command += " --paper letter";
+  if (!request.questions) command += " --key-only";
+  if (!request.key) command += " --no-key";
+  return "Seed " + std::to_string(request.seed) + ": " + command + " makes this sheet again";
+}
+
+}  // namespace
+
+bool Box::Contains(const Box& other) const {
+  return other.x >= x - Slack && other.y >= y - Slack && other.Right() <= Right() + Slack &&
+         other.Bottom() <= Bottom() + Slack;
+}
+
+bool Box::Overlaps(const Box& other) const {
+  return std::max(x, other.x) + Slack < std::min(Right(), other.Right()) &&
+         std::max(y, other.y) + Slack < std::min(Bottom(), other.Bottom());
+}
+
+Box Placement::Map(const Box& picture_box) const {
+  return {x + picture_box.x * scale, y + picture_box.y * scale, picture_box.width * scale,
+          picture_box.height * scale};
+}
+
+Box PaperBox(Paper paper) {
+  switch (paper) {
+    case Paper::A4:
+      return {0, 0, 210 * PointsPerMm, 297 * PointsPerMm};
+    case Paper::Letter:
+      return {0, 0, 8.5 * 72, 11 * 72};
+  }
+  return {};
+}
+
+SheetLayout LayOutSheet(const SheetRequest& request) {
+  assert(request.count >= 1 && request.count <= MaxSheetCompounds);
+  assert(request.questions || request.key);
+  assert(!request.frame.Empty());
+
+  SheetLayout layout;
+  const Box paper = PaperBox(request.paper);
+  layout.width = paper.width;
+  layout.height = paper.height;
+  layout.printable = {Margin, Margin, paper.width - 2 * Margin, paper.height - 2 * Margin};
+  const Bands bands = BandsOf(layout.printable);
+
+  auto new_page = [&](bool key) -> SheetPage& {
+    SheetPage& page = layout.pages.emplace_back();
+    page.key = key;
+    page.title_box = bands.title;
+    page.footer_box = bands.footer;
+    if (!key) {
+      page.title = request.title;
+    } else {
+      page.title = request.title.empty() ? "Answer key" : "Answer key: " + request.title;
+    }
+    return page;
+  };
+
+  if (request.questions) {
+    constexpr int per_page = GridColumns * GridRows;
+    for (int first = 0; first < request.count; first += per_page) {
+      SheetPage& page = new_page(false);
+      for (int i = first; i < std::min(request.count, first + per_page); ++i) {
+        page.cells.push_back(CellAt(bands.body, i - first, i + 1, request.frame));
+      }
+    }
+  }
+  if (request.key) {
+    const int per_page = KeyColumns * KeyRowsPerColumn(bands.body);
+    for (int first = 0; first < request.count; first += per_page) {
+      SheetPage& page = new_page(true);
+      for (int i = first; i < std::min(request.count, first + per_page); ++i) {
+        page.rows.push_back(RowAt(bands.body, i - first, i + 1, request.frame));
+      }
+    }
+  }
+
+  const std::string footer = FooterLeft(request);
+  const std::string of = " of " + std::to_string(layout.pages.size());
+  for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+    layout.pages[i].footer_left = footer;
+    layout.pages[i].footer_right = "Page " + std::to_string(i + 1) + of;
+  }
+  return layout;
+}
+
+std::vector<SheetCompound> MakeSheetCompounds(int count) {
+  std::vector<SheetCompound> compounds;
+  compounds.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    GenerateCompound();
+    NameCompound();
+    compounds.push_back({Compound.Ring, std::string(Compound.CorrectName.view())});
+  }
+  return compounds;
+}
+
+}  // namespace cyclonym

@@ -1,0 +1,139 @@
+// A worksheet of random compounds with its answer key, as plain data: which compounds, and
+// where everything stands on the pages.
+//
+// The sheet's pages come first: a title line, a numbered grid of twelve cells (three
+// across, four down), each with the structure as the program's window draws it and two
+// ruled answer lines under it. The key's pages follow: two columns of rows, each with the
+// number, the structure in the numbering of its name with the red locants, and the name.
+// Every page has a footer with the seed that makes the same sheet again.
+//
+// Everything is in points (a 72nd of an inch) from the top-left corner of the page; a
+// structure is placed by mapping the picture's client pixels onto the page. The painter
+// (sheet_painter.h) only draws what this layout says, so the layout can be checked without
+// painting anything.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/compound.h"
+
+namespace cyclonym {
+
+inline constexpr int MaxSheetCompounds = 60;
+inline constexpr std::string_view DefaultSheetTitle = "Name these compounds";
+
+enum class Paper { A4, Letter };
+
+// A rectangle, x and y its top-left corner.
+struct Box {
+  double x = 0, y = 0, width = 0, height = 0;
+
+  double Right() const { return x + width; }
+  double Bottom() const { return y + height; }
+  bool Empty() const { return width <= 0 || height <= 0; }
+  // other lies wholly inside this box, edges included.
+  bool Contains(const Box& other) const;
+  // The two boxes share some area; boxes that only touch do not overlap.
+  bool Overlaps(const Box& other) const;
+  // Both judge to a millionth of a point, so that the rounding of the arithmetic that
+  // placed a box does not count; nothing that small shows on paper.
+  static constexpr double Slack = 1e-6;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// A horizontal line from (x1, y) to (x2, y).
+struct Rule {
+  double x1 = 0, x2 = 0, y = 0;
+  friend bool operator==(const Rule&, const Rule&) = default;
+};
+
+// Where a picture goes: its client pixel (px, py) lands on the page at
+// (x + px * scale, y + py * scale).
+struct Placement {
+  double x = 0, y = 0, scale = 1;
+  Box Map(const Box& picture_box) const;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// Text sizes, in points; the painter draws in these.
+inline constexpr double SheetTitleSize = 16;
+inline constexpr double SheetNumberSize = 11;
+inline constexpr double SheetNameSize = 10;
+inline constexpr double SheetFooterSize = 8;
+
+// One problem on a sheet page.
+struct QuestionCell {
+  int number = 0;  // 1 to N, the index of the compound plus one
+  Box cell;        // everything of this problem lies inside
+  Box number_box;  // "7."
+  Box structure;   // the picture's frame, placed by placement, lies inside
+  Placement placement;
+  std::vector<Rule> answer;  // the ruled lines to write the name on
+  friend bool operator==(const QuestionCell&, const QuestionCell&) = default;
+};
+
+// One answer on a key page.
+struct KeyRow {
+  int number = 0;
+  Box row;
+  Box number_box;
+  Box structure;
+  Placement placement;
+  Box name;  // the name, wrapped to this width
+  friend bool operator==(const KeyRow&, const KeyRow&) = default;
+};
+
+struct SheetPage {
+  bool key = false;  // a page of the answer key, not of problems
+  std::string title;
+  Box title_box;
+  std::vector<QuestionCell> cells;  // on a sheet page
+  std::vector<KeyRow> rows;         // on a key page
+  std::string footer_left;          // the seed and how to make the sheet again
+  std::string footer_right;         // "Page 2 of 3"
+  Box footer_box;
+  friend bool operator==(const SheetPage&, const SheetPage&) = default;
+};
+
+struct SheetLayout {
+  double width = 0, height = 0;  // the paper
+  Box printable;                 // the paper less its margins; nothing is drawn outside
+  std::vector<SheetPage> pages;
+  friend bool operator==(const SheetLayout&, const SheetLayout&) = default;
+};
+
+struct SheetRequest {
+  int count = 12;  // 1 to MaxSheetCompounds
+  Paper paper = Paper::A4;
+  std::string title = std::string(DefaultSheetTitle);
+  bool questions = true;  // the sheet's pages
+  bool key = true;        // the key's pages
+  std::uint64_t seed = 0;
+  // The box in client pixels that holds every picture a sheet shows (see
+  // SheetStructureFrame in sheet_painter.h); every structure is scaled so that it fits.
+  Box frame;
+};
+
+// The paper's size in points: A4 is 210 by 297 mm, Letter 8.5 by 11 inches.
+Box PaperBox(Paper paper);
+
+// Lays out the pages of the request. REQUIRES: 1 <= count <= MaxSheetCompounds, questions
+// or key or both, a frame that is not empty.
+SheetLayout LayOutSheet(const SheetRequest& request);
+
+// The problems of a sheet: each compound as drawn, and its name.
+struct SheetCompound {
+  RingCodes ring;  // by display position, as the sheet draws it
+  std::string name;
+  friend bool operator==(const SheetCompound&, const SheetCompound&) = default;
+};
+
+// Makes count compounds one after another with the program's generator, from the random
+// source as the caller has seeded it (SeedRun), and names each; the same seed gives the
+// same compounds as cyclonym-name --random. Leaves the last one in the compound record.
+std::vector<SheetCompound> MakeSheetCompounds(int count);
+
+}  // namespace cyclonym
