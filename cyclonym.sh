@@ -5,7 +5,6 @@ cd "$(dirname "$0")"
 
 dev=build/dev            # optimised, with assertions: what run and test use
 sanitize=build/sanitize  # AddressSanitizer and UndefinedBehaviorSanitizer
-release=build/release    # what benchmarks measure
 jobs=$(nproc 2>/dev/null || echo 2)
 
 usage() {
@@ -15,7 +14,8 @@ Usage: ./cyclonym.sh COMMAND [ARGS]
   run            build, then start the program (it needs a desktop, or
                  QT_QPA_PLATFORM=offscreen to run without one)
   test           build and run every test, then again under the sanitizers
-  bench          build optimised and run the benchmarks
+  bench          build optimised (build/release) and print every benchmark
+                 figure beside its aim (scripts/bench.sh [--runs N])
   build          build the program and the tools (build/dev: shell/cyclonym,
                  tools/cyclonym-name, tools/cyclonym-draw)
   setup          install the Debian packages the project needs
@@ -71,9 +71,7 @@ case "$command" in
     ;;
   bench)
     setup
-    configure "$release" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF
-    cmake --build "$release" -j "$jobs"
-    "$release/bench/bench_core" "$@"
+    exec scripts/bench.sh "$@"
     ;;
   -h | --help | help)
     usage

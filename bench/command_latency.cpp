@@ -96,10 +96,11 @@ class Bench {
 
 void Report(const char* name, const Timings& t) {
   const double median = Percentile(t.shown_ms, 0.5);
-  std::printf("  %-8s %7.3f ms median to the repainted window (command alone %.3f ms); "
-              "99th percentile %.3f ms, slowest %.3f ms  aim: under %.1f ms  %s\n",
-              name, median, Percentile(t.command_ms, 0.5), Percentile(t.shown_ms, 0.99),
-              Percentile(t.shown_ms, 1.0), AimMs, median < AimMs ? "met" : "MISSED");
+  std::printf(
+      "  %-8s %7.3f ms median to the repainted window (command alone %.3f ms); "
+      "99th percentile %.3f ms, slowest %.3f ms  aim: under %.1f ms  %s\n",
+      name, median, Percentile(t.command_ms, 0.5), Percentile(t.shown_ms, 0.99),
+      Percentile(t.shown_ms, 1.0), AimMs, median < AimMs ? "met" : "MISSED");
 }
 
 int Main(int argc, char** argv) {

@@ -1,7 +1,10 @@
 #include "bench/probe.h"
 
+#include <unistd.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -10,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace cyclonym::bench {
 namespace {
@@ -69,7 +71,8 @@ double MillisecondsSinceProcessStart() {
   if (!(fields >> ticks)) return -1;
   timespec boot{};
   clock_gettime(CLOCK_BOOTTIME, &boot);
-  const double now_ms = static_cast<double>(boot.tv_sec) * 1e3 + static_cast<double>(boot.tv_nsec) / 1e6;
+  const double now_ms =
+      static_cast<double>(boot.tv_sec) * 1e3 + static_cast<double>(boot.tv_nsec) / 1e6;
   return now_ms - static_cast<double>(ticks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
@@ -79,7 +82,8 @@ Memory ReadMemory() {
   memory.peak_resident_kb = FieldKb(status, "VmHWM:");
   memory.resident_kb = FieldKb(status, "VmRSS:");
   const std::string rollup = ReadAll("/proc/self/smaps_rollup");
-  memory.private_kb = FieldKb(rollup, "Private_Clean:") + FieldKb(rollup, "Private_Dirty:");
+  memory.private_dirty_kb = FieldKb(rollup, "Private_Dirty:");
+  memory.private_kb = FieldKb(rollup, "Private_Clean:") + memory.private_dirty_kb;
   return memory;
 }
 
@@ -89,11 +93,25 @@ void AfterFirstPaint(std::function<void()> then) {
   qApp->installEventFilter(filter);
 }
 
+void AnswerMessageBoxes(QTimer& timer) {
+  timer.setInterval(1);
+  QObject::connect(&timer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      QAbstractButton* button = box->button(QMessageBox::Yes);
+      if (button == nullptr) button = box->button(QMessageBox::Ok);
+      if (button != nullptr) button->click();
+    }
+  });
+  timer.start();
+}
+
 void PrintFigures(std::int64_t first_paint_ns) {
   const Memory memory = ReadMemory();
-  std::printf("first_paint_ns=%lld since_start_ms=%.1f peak_kb=%ld rss_kb=%ld private_kb=%ld\n",
-              static_cast<long long>(first_paint_ns), MillisecondsSinceProcessStart(),
-              memory.peak_resident_kb, memory.resident_kb, memory.private_kb);
+  std::printf(
+      "first_paint_ns=%lld since_start_ms=%.1f peak_kb=%ld rss_kb=%ld private_kb=%ld "
+      "private_dirty_kb=%ld\n",
+      static_cast<long long>(first_paint_ns), MillisecondsSinceProcessStart(),
+      memory.peak_resident_kb, memory.resident_kb, memory.private_kb, memory.private_dirty_kb);
   std::fflush(stdout);
 }
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+class QTimer;
+
 namespace cyclonym::bench {
 
 // CLOCK_MONOTONIC in nanoseconds.
@@ -30,6 +32,7 @@ struct Memory {
   long peak_resident_kb = 0;  // VmHWM
   long resident_kb = 0;       // VmRSS
   long private_kb = 0;        // Private_Clean + Private_Dirty of smaps_rollup
+  long private_dirty_kb = 0;  // Private_Dirty alone: the heap and the written data
 };
 Memory ReadMemory();
 
@@ -37,8 +40,12 @@ Memory ReadMemory();
 // ended. REQUIRES: a QApplication exists; call before the window is shown.
 void AfterFirstPaint(std::function<void()> then);
 
+// Clicks Yes, or else OK, on every message box that comes up, as long as the timer lives.
+void AnswerMessageBoxes(QTimer& timer);
+
 // Prints one line the launcher reads: "first_paint_ns=... since_start_ms=... peak_kb=...
-// rss_kb=... private_kb=...", with first_paint_ns as given and the memory as it is now.
+// rss_kb=... private_kb=... private_dirty_kb=...", with first_paint_ns as given and the
+// memory as it is now.
 void PrintFigures(std::int64_t first_paint_ns);
 
 }  // namespace cyclonym::bench

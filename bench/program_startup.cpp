@@ -8,7 +8,6 @@
 //                                    with every message box answered as it comes up
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstring>
@@ -21,19 +20,6 @@
 
 namespace cyclonym::bench {
 namespace {
-
-// Clicks Yes, or OK, on every message box that comes up.
-void AnswerBoxes(QTimer& timer) {
-  timer.setInterval(1);
-  QObject::connect(&timer, &QTimer::timeout, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      QAbstractButton* button = box->button(QMessageBox::Yes);
-      if (button == nullptr) button = box->button(QMessageBox::Ok);
-      if (button != nullptr) button->click();
-    }
-  });
-  timer.start();
-}
 
 void GiveCommands(Application& application) {
   const HWND window = application.MainWindow->handle();
@@ -65,7 +51,7 @@ int main(int argc, char** argv) {
   bench::AfterFirstPaint([&application, &answerer, commands] {
     const std::int64_t painted = bench::MonotonicNanoseconds();
     if (commands) {
-      bench::AnswerBoxes(answerer);
+      bench::AnswerMessageBoxes(answerer);
       bench::GiveCommands(application);
     }
     bench::PrintFigures(painted);

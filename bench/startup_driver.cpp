@@ -2,12 +2,18 @@
 //
 //   bench_startup [--runs N] [--command-runs M] PROGRAM_PROBE MINIMAL_PROBE
 //
-// Starts each probe N times (and the program's probe M more times with --commands), the two
-// in turn so that both meet the same state of the machine, after one unmeasured start of
-// each that warms the file cache. The start-up time of a run is from just before the
-// process is started to the end of its first paint, as the probe reports it (probe.h).
+// Starts each probe N times, and M more times with --commands (the program's probe gives a
+// few commands, three of them with message boxes; the minimal program shows the same
+// boxes), the two in turn so that both meet the same state of the machine, after one
+// unmeasured start of each that warms the file cache. The start-up time of a run is from just
+// before the process is started to the end of its first paint, as the probe reports it (probe.h).
 // Prints the medians beside their aims: start-up and memory at most 1.1 times the minimal
 // program's. The platform is whatever QT_QPA_PLATFORM and DISPLAY say.
+//
+// Private_Clean counts the pages of the shared libraries that no other process has mapped
+// at that moment, so the private figure falls while other Qt programs run on the machine;
+// the two programs meet the same machine in turn, and Private_Dirty (the heap and written
+// data) is shown apart as the steadier figure.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,6 +41,7 @@ struct Run {
   double startup_ms = 0;
   double peak_mb = 0;
   double private_mb = 0;
+  double private_dirty_mb = 0;
 };
 
 // Where the probes' standard error goes; shown only when a probe fails.
@@ -44,7 +51,8 @@ std::string ReadFile(const std::string& path) {
   std::string text;
   if (FILE* file = std::fopen(path.c_str(), "r")) {
     char buffer[512];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      text.append(buffer, n);
     std::fclose(file);
   }
   return text;
@@ -87,17 +95,18 @@ bool Measure(const std::string& probe, bool commands, Run& run) {
   std::istringstream words(text);
   for (std::string word; words >> word;) {
     const std::size_t equals = word.find('=');
-    if (equals != std::string::npos) fields[word.substr(0, equals)] = std::atof(word.c_str() + equals + 1);
+    if (equals != std::string::npos)
+      fields[word.substr(0, equals)] = std::atof(word.c_str() + equals + 1);
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || fields.count("first_paint_ns") == 0) {
     std::fprintf(stderr, "%s%s failed (status %d); it printed: %s%s\n", probe.c_str(),
-                 commands ? " --commands" : "", status, text.c_str(),
-                 ReadFile(error_log).c_str());
+                 commands ? " --commands" : "", status, text.c_str(), ReadFile(error_log).c_str());
     return false;
   }
   run.startup_ms = (fields["first_paint_ns"] - static_cast<double>(started)) / 1e6;
   run.peak_mb = fields["peak_kb"] / 1024.0;
   run.private_mb = fields["private_kb"] / 1024.0;
+  run.private_dirty_mb = fields["private_dirty_kb"] / 1024.0;
   return true;
 }
 
@@ -149,7 +158,7 @@ int Main(int argc, char** argv) {
 
   Run warm;
   if (!Measure(program, false, warm) || !Measure(minimal, false, warm)) return 1;
-  std::vector<Run> program_runs, minimal_runs, command_runs_done;
+  std::vector<Run> program_runs, minimal_runs;
   for (int i = 0; i < runs; ++i) {
     // In turn, and each first every other time.
     const bool program_first = i % 2 == 0;
@@ -159,15 +168,18 @@ int Main(int argc, char** argv) {
     program_runs.push_back(program_first ? a : b);
     minimal_runs.push_back(program_first ? b : a);
   }
+  std::vector<Run> program_commands, minimal_commands;
   for (int i = 0; i < command_runs; ++i) {
-    Run r;
-    if (!Measure(program, true, r)) return 1;
-    command_runs_done.push_back(r);
+    Run a, b;
+    if (!Measure(program, true, a) || !Measure(minimal, true, b)) return 1;
+    program_commands.push_back(a);
+    minimal_commands.push_back(b);
   }
 
   auto startup = [](const Run& r) { return r.startup_ms; };
   auto peak = [](const Run& r) { return r.peak_mb; };
   auto priv = [](const Run& r) { return r.private_mb; };
+  auto dirty = [](const Run& r) { return r.private_dirty_mb; };
   const std::vector<double> program_startup = Pick(program_runs, startup);
   const std::vector<double> minimal_startup = Pick(minimal_runs, startup);
 
@@ -187,17 +199,20 @@ int Main(int argc, char** argv) {
     double (*field)(const Run&);
   };
   const Figure figures[] = {{"peak resident memory (VmHWM)", +peak},
-                            {"private memory (Private_Clean + Private_Dirty)", +priv}};
+                            {"private memory (Private_Clean + Private_Dirty)", +priv},
+                            {"  of it written (Private_Dirty)", +dirty}};
   for (const Figure& f : figures) {
-    const double after_start = Median(Pick(program_runs, f.field));
-    const double after_commands = Median(Pick(command_runs_done, f.field));
-    const double floor = Median(Pick(minimal_runs, f.field));
-    std::printf("%s, median\n", f.title);
-    std::printf("  %-36s %7.1f MB\n", "cyclonym after start-up", after_start);
-    std::printf("  %-36s %7.1f MB  (%d runs)\n", "cyclonym after a few commands", after_commands,
-                command_runs);
-    std::printf("  %-36s %7.1f MB\n", "minimal Qt program after start-up", floor);
-    Verdict(std::max(after_start, after_commands) / floor);
+    std::printf("%s, medians\n", f.title);
+    const double program_start = Median(Pick(program_runs, f.field));
+    const double minimal_start = Median(Pick(minimal_runs, f.field));
+    std::printf("  %-36s %7.1f MB  minimal Qt program %.1f MB\n", "cyclonym after start-up",
+                program_start, minimal_start);
+    Verdict(program_start / minimal_start);
+    const double program_after = Median(Pick(program_commands, f.field));
+    const double minimal_after = Median(Pick(minimal_commands, f.field));
+    std::printf("  %-36s %7.1f MB  minimal Qt program %.1f MB (%d runs)\n",
+                "cyclonym after a few commands", program_after, minimal_after, command_runs);
+    Verdict(program_after / minimal_after);
   }
   return 0;
 }

@@ -4,14 +4,14 @@
 # minimal Qt program of the same shape, and command latency, on Qt's offscreen platform and
 # on a private X server (Xvfb) that it starts on a free display and stops again.
 #
-#   scripts/bench.sh [--runs N]    N starts of each program per platform (default 15)
+#   scripts/bench.sh [--runs N]    N starts of each program per platform (default 31)
 #
 # It takes a couple of minutes. The figures are for reading, not for passing: the script
 # fails only when a benchmark cannot run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=15
+runs=31
 while (($#)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -23,6 +23,9 @@ release=build/release
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF > /dev/null
 cmake --build "$release" -j 2 > /dev/null
 bench=$release/bench
+# A program just linked has its pages still unwritten in the page cache, and they count as
+# its private written memory until they are on the disk.
+sync "$bench"/bench_*
 
 scratch=$(mktemp -d)
 xvfb_pid=
