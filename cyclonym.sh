@@ -7,7 +7,6 @@ dev=build/dev            # optimised, with assertions: what run and test use
 sanitize=build/sanitize  # AddressSanitizer and UndefinedBehaviorSanitizer
 fuzz=build/fuzz          # clang and libFuzzer, the core only
 fuzz_seconds=${CYCLONYM_FUZZ_SECONDS:-45}
-release=build/release    # what benchmarks measure
 package=build/package    # Release, without tests: what the Debian package is made from
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -18,7 +17,8 @@ Usage: ./cyclonym.sh COMMAND [ARGS]
   run            build, then start the program (it needs a desktop, or
                  QT_QPA_PLATFORM=offscreen to run without one)
   test           build and run every test, then again under the sanitizers
-  bench          build optimised and run the benchmarks
+  bench          build optimised (build/release) and print every benchmark
+                 figure beside its aim (scripts/bench.sh [--runs N])
   build          build the program and the tools (build/dev: shell/cyclonym,
                  tools/cyclonym-name, tools/cyclonym-draw)
   package        build the Debian package build/package/cyclonym_VERSION_ARCH.deb
@@ -111,10 +111,7 @@ case "$command" in
     ;;
   bench)
     setup
-    configure "$release" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF
-    cmake --build "$release" -j "$jobs"
-    "$release/bench/bench_core" "$@"
-    "$release/bench/bench_sheet" "$@"
+    exec scripts/bench.sh "$@"
     ;;
   -h | --help | help)
     usage

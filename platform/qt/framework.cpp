@@ -27,6 +27,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/framework.h"
+#include "platform/icon_image.h"
 #include "platform/native_window.h"
 #include "platform/qt/client_area_widget.h"
 #include "platform/qt/native.h"
@@ -115,6 +116,21 @@ class NativeEdit : public NativeControl<QLineEdit> {
     return start | end << 16;
   }
 };
+
+// The icon's first image. Decoded here rather than by the toolkit's icon reader, which is
+// a plugin: finding and loading it made up a tenth of the time to the window's first paint.
+QImage IconPicture(HICON icon) {
+  IconImage decoded;
+  if (!DecodeIcon(icon->bytes, decoded)) return {};
+  QImage image;
+  if (!decoded.png.empty()) {
+    image.loadFromData(decoded.png.data(), static_cast<int>(decoded.png.size()), "PNG");
+    return image;
+  }
+  return QImage(reinterpret_cast<const uchar*>(decoded.pixels.data()), decoded.width,
+                decoded.height, decoded.width * 4, QImage::Format_ARGB32)
+      .copy();  // the pixels are the decoder's, gone when it returns
+}
 
 }  // namespace
 
@@ -238,11 +254,8 @@ bool TopLevelWindow::Create() {
   native_->setWindowTitle(QString::fromStdString(attributes_.title));
   native_->setAttribute(Qt::WA_DeleteOnClose, false);
   if (window_class.icon != nullptr) {
-    QImage image;
-    if (image.loadFromData(window_class.icon->bytes.data(),
-                           static_cast<int>(window_class.icon->bytes.size()), "ICO")) {
-      native_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
-    }
+    const QImage image = IconPicture(window_class.icon);
+    if (!image.isNull()) native_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
   }
   if (attributes_.left != CW_USEDEFAULT && attributes_.width != CW_USEDEFAULT) {
     native_->Place(attributes_.left, attributes_.top, attributes_.width, attributes_.height);

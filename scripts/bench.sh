@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the optimised tree (build/release) and prints every benchmark figure beside its aim:
+# naming and generation throughput, the start-up time and memory of the program beside a
+# minimal Qt program of the same shape, and command latency, on Qt's offscreen platform and
+# on a private X server (Xvfb) that it starts on a free display and stops again.
+#
+#   scripts/bench.sh [--runs N]    N starts of each program per platform (default 31)
+#
+# It takes a couple of minutes. The figures are for reading, not for passing: the script
+# fails only when a benchmark cannot run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=31
+while (($#)); do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    *) echo "usage: scripts/bench.sh [--runs N]" >&2; exit 2 ;;
+  esac
+done
+
+release=build/release
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF > /dev/null
+cmake --build "$release" -j 2 > /dev/null
+bench=$release/bench
+# A program just linked has its pages still unwritten in the page cache, and they count as
+# its private written memory until they are on the disk.
+sync "$bench"/bench_*
+
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Qt wants a private runtime folder; without one it warns on every start.
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+window_figures() {  # the platform's name; QT_QPA_PLATFORM and DISPLAY are set
+  echo
+  echo "== $1"
+  "$bench/bench_startup" --runs "$runs" "$bench/bench_start_cyclonym" "$bench/bench_start_minimal"
+  "$bench/bench_commands" 2> "$scratch/commands.log" || { cat "$scratch/commands.log" >&2; exit 1; }
+}
+
+echo "== naming and generation throughput"
+echo "   aims: NameCompound at least 5 million names a second (items_per_second), no allocation"
+echo "   per name (allocs_per_name 0); NewCompound, the drill's reseed, generate and name"
+"$bench/bench_core" --benchmark_min_time=0.3
+
+echo
+echo "== worksheets"
+echo "   aim: a sheet of 60 compounds with its key well under a second"
+QT_QPA_PLATFORM=offscreen "$bench/bench_sheet" --benchmark_min_time=0.3
+
+QT_QPA_PLATFORM=offscreen window_figures "offscreen platform"
+
+# Xvfb picks a free display itself and writes its number to the file once it takes
+# connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" \
+  2> "$scratch/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$scratch/display" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[[ -s "$scratch/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$scratch/display")
+QT_QPA_PLATFORM=xcb DISPLAY=$display window_figures "X server (Xvfb $display, no window manager)"
