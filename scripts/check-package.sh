@@ -145,7 +145,10 @@ for tool in cyclonym-name cyclonym-draw; do
   tags=$(zcat "$page" | awk '/^\.SH/ { options = ($2 == "OPTIONS") }
                              options && previous == ".TP" { print }
                              { previous = $0 }' | sed 's/\\-/-/g')
-  options=$("$bin/$tool" --help 2> /dev/null | grep -oE -- '(^| )--?[a-z]+' | tr -d ' ' | sort -u)
+  # The options are the first words of the lines under "Options:" in --help.
+  options=$("$bin/$tool" --help 2> /dev/null | awk '/^Options:/ { listed = 1; next }
+                                                  listed && /^  -/' |
+              grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
   [ -n "$options" ] || fail "$tool --help lists no options"
   for option in $options; do
     grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<< "$tags" || fail "$tool.1 does not describe $option"
