@@ -18,6 +18,7 @@
 #include "drawing/locants.h"
 #include "platform/qt/replay.h"
 #include "tests/support/rings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cyclonym {
 namespace {
@@ -36,17 +37,7 @@ ToolRun RunTool(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-class DrawTool : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-  std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
-  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
-  QByteArray Contents(const char* name) const {
-    QFile file(dir_.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  QTemporaryDir dir_;
-};
+class DrawTool : public testing::ScratchFolderTest {};
 
 TEST_F(DrawTool, WritesEachFormatByItsEnding) {
   struct Case {

@@ -23,6 +23,7 @@
 #include "model/generation_outcomes.h"
 #include "naming/naming.h"
 #include "platform/qt/replay.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/common/run_options.h"
 #include "tools/draw/draw_tool.h"
 #include "tools/draw/sheet_layout.h"
@@ -258,17 +259,7 @@ TEST(SheetPainting, APdfOfOnePageObjectForEachPageOfTheLayout) {
   }
 }
 
-class SheetTool : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-  std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
-  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
-  QByteArray Contents(const char* name) const {
-    QFile file(dir_.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  QTemporaryDir dir_;
-};
+class SheetTool : public testing::ScratchFolderTest {};
 
 TEST_F(SheetTool, WritesThePagesTheOptionsAskFor) {
   struct Case {

@@ -27,19 +27,16 @@
 namespace cyclonym {
 namespace {
 
-constexpr std::string_view HelpText =
+// The help, around the ring notation's own description.
+constexpr std::string_view HelpBefore =
     "Usage: cyclonym-draw [--locants] [--scale K] -o FILE RING\n"
     "       cyclonym-draw --sheet N [--seed S] [--paper a4|letter] [--title TEXT]\n"
     "                     [--no-key | --key-only] -o FILE\n"
     "\n"
     "Draws a substituted benzene ring as the Cyclonym drill program shows it, on white,\n"
     "into FILE: a PNG, SVG or PDF picture, chosen by the ending of FILE.\n"
-    "\n"
-    "A RING is six groups, one for each ring atom as the program draws it: position 1\n"
-    "at the upper right, then clockwise (2 lower right, 3 bottom, 4 lower left,\n"
-    "5 upper left, 6 top). Groups are separated by commas and written as formulas:\n"
-    "\n"
-    "  COOH  CHO  OH  OCH3  NH2  CN  CH=CH2  CH3  NO2  Br  Cl  F  I   and H for none\n"
+    "\n";
+constexpr std::string_view HelpAfter =
     "\n"
     "With --sheet, makes a printable worksheet instead: N random compounds made as the\n"
     "drill program makes them, in a numbered grid with two answer lines each (twelve to\n"
@@ -332,7 +329,7 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
   for (std::string_view arg : args) {
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
-      out << HelpText;
+      out << HelpBefore << RingNotationHelp << HelpAfter;
       out.flush();
       return out ? DrawExitDrawn : DrawExitUsage;
     }

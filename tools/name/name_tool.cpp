@@ -14,18 +14,15 @@
 namespace cyclonym {
 namespace {
 
-constexpr std::string_view HelpText =
+// The help, around the ring notation's own description.
+constexpr std::string_view HelpBefore =
     "Usage: cyclonym-name [--canonical] [RING...]\n"
     "       cyclonym-name --all\n"
     "       cyclonym-name --random N [--seed S]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
-    "\n"
-    "A RING is six groups, one for each ring atom as the program draws it: position 1\n"
-    "at the upper right, then clockwise (2 lower right, 3 bottom, 4 lower left,\n"
-    "5 upper left, 6 top). Groups are separated by commas and written as formulas:\n"
-    "\n"
-    "  COOH  CHO  OH  OCH3  NH2  CN  CH=CH2  CH3  NO2  Br  Cl  F  I   and H for none\n"
+    "\n";
+constexpr std::string_view HelpAfter =
     "\n"
     "Blanks around a group are allowed; quote a ring that holds them. Example:\n"
     "\n"
@@ -187,7 +184,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
       if (arg == "--") {
         options_done = true;
       } else if (arg == "--help" || arg == "-h") {
-        out << HelpText;
+        out << HelpBefore << RingNotationHelp << HelpAfter;
         return out ? ExitNamed : ExitUsage;
       } else if (arg == "--canonical") {
         options.canonical = true;
