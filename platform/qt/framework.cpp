@@ -196,8 +196,9 @@ struct TopLevelWindow::Native : public ClientAreaWidget, public NativeWindow {
       return;
     }
     event->accept();
-    // Destroyed once the command that asked for it has returned.
-    QTimer::singleShot(0, qApp, [owner = owner] { FrameworkAccess::Destroyed(owner); });
+    // Destroyed once the command that asked for it has returned; not at all if the window
+    // object goes first, which takes this widget with it.
+    QTimer::singleShot(0, this, [owner = owner] { FrameworkAccess::Destroyed(owner); });
   }
 
   TopLevelWindow* owner;
