@@ -8,18 +8,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +98,10 @@ class NativeButton : public NativeControl<QPushButton> {
   NativeButton(HWND window, QWidget* parent) : NativeControl(window, parent) {
     setAutoDefault(false);
     setDefault(false);
+    // A button never takes the focus, not even from a click: the answer box keeps it and
+    // its selection, so OK judges what was selected, typing goes on into the answer, and
+    // neither Space nor an arrow key can reach a button.
+    setFocusPolicy(Qt::NoFocus);
   }
   void SetText(std::string_view value) override {
     NativeControl::SetText(value);
@@ -165,28 +173,64 @@ struct TopLevelWindow::Native : public ClientAreaWidget, public NativeWindow {
   bool HasFocus() const override { return hasFocus(); }
   std::uint32_t Selection() const override { return 0; }
 
-  // The outer frame is placed; the frame's own size is known only once the window manager
-  // has framed the window, so the placement is made again after the first show.
+  // The outer frame is placed. The frame's own size is known only once the window manager
+  // has framed the window, which it does some time after the window is shown; so the
+  // placement is made again whenever the frame's margins change, and only then: a window
+  // the user has moved or sized since stays where the user put it.
   void Place(int left, int top, int width, int height) override {
     placement = QRect(left, top, width, height);
     ApplyPlacement();
   }
+  QMargins FrameMargins() const {
+    if (!isVisible()) return {};
+    const QRect frame = frameGeometry(), client = geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+  }
   void ApplyPlacement() {
     if (placement.isNull()) return;
-    const QRect frame = frameGeometry(), client = geometry();
-    const int extra_width = isVisible() ? frame.width() - client.width() : 0;
-    const int extra_height = isVisible() ? frame.height() - client.height() : 0;
-    resize(std::max(1, placement.width() - extra_width),
-           std::max(1, placement.height() - extra_height));
+    placed_margins = FrameMargins();
+    resize(std::max(1, placement.width() - placed_margins.left() - placed_margins.right()),
+           std::max(1, placement.height() - placed_margins.top() - placed_margins.bottom()));
     move(placement.topLeft());
+  }
+  void PlaceAgainIfFramed() {
+    if (!placement.isNull() && isVisible() && FrameMargins() != placed_margins) ApplyPlacement();
   }
 
   void showEvent(QShowEvent* event) override {
     ClientAreaWidget::showEvent(event);
-    if (!placed_after_show && !placement.isNull()) {
-      placed_after_show = true;
-      QTimer::singleShot(0, this, [this] { ApplyPlacement(); });
+    if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] { PlaceAgainIfFramed(); });
+  }
+  void moveEvent(QMoveEvent* event) override {
+    ClientAreaWidget::moveEvent(event);
+    PlaceAgainIfFramed();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    ClientAreaWidget::resizeEvent(event);
+    PlaceAgainIfFramed();
+  }
+
+  // The window system repaints a window that is uncovered, and Qt does that from its own
+  // buffer without running the paint handler. So the handler is run here on what stands
+  // for that repaint: the window uncovered (exposed again) or made active again, as when a
+  // message box, the about box or another program's window goes away.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) RepaintUncovered();
+    return ClientAreaWidget::event(event);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+      RepaintUncovered();
     }
+    return ClientAreaWidget::eventFilter(watched, event);
+  }
+  void RepaintUncovered() {
+    if (!IsWindow(window())) return;
+    InvalidateRect(window(), nullptr, true);
+    UpdateWindow(window());
   }
 
   // The title bar's close box, Alt+F4 and the framework's close request all come here.
@@ -203,7 +247,7 @@ struct TopLevelWindow::Native : public ClientAreaWidget, public NativeWindow {
 
   TopLevelWindow* owner;
   QRect placement;
-  bool placed_after_show = false;
+  QMargins placed_margins;  // the frame's margins when the placement was last made
 };
 
 void FrameworkAccess::Destroyed(TopLevelWindow* window) {
@@ -256,7 +300,8 @@ bool TopLevelWindow::Create() {
   native_->setAttribute(Qt::WA_DeleteOnClose, false);
   if (window_class.icon != nullptr) {
     const QImage image = IconPicture(window_class.icon);
-    if (!image.isNull()) native_->setWindowIcon(QIcon(QPixmap::fromImage(image)));
+    // The program's icon, for every window it opens: the help viewer and the boxes too.
+    if (!image.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image)));
   }
   if (attributes_.left != CW_USEDEFAULT && attributes_.width != CW_USEDEFAULT) {
     native_->Place(attributes_.left, attributes_.top, attributes_.width, attributes_.height);
@@ -439,7 +484,7 @@ Application::Application(std::string_view name, int& argc, char** argv)
   if (!native_->display) Status = 1;
   if (QCoreApplication::instance() != nullptr) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(name_));
+    // No display name: Qt would add it to every title, and a box's title is its caption.
     qApp->installEventFilter(native_.get());
   }
 }
@@ -490,10 +535,60 @@ HICON LoadIcon(HINSTANCE instance, std::string_view name) {
   return icon;
 }
 
+namespace {
+
+// A message box as the program's boxes behave: a Yes/No box is answered by Yes or No
+// only, so Escape and the title bar's close button do nothing on it (a box without a
+// Cancel button has nothing for them to mean); on an OK box both mean OK.
+class QuizMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool answers_only = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (answers_only && event->key() == Qt::Key_Escape) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (answers_only && clickedButton() == nullptr) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+};
+
+// Makes the box wide enough for the window manager to print its whole caption in the
+// title bar, in a bolder font than the box's, beside the title bar's buttons: the box
+// sizes itself to its layout, so the layout gets a row of that width. Run once the box
+// has its icon and buttons, which make its layout anew.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QFont title_font = box.font();
+  title_font.setBold(true);
+  const int title = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) * 5 / 4 + 96;
+  grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
+
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned style) {
-  QMessageBox box(WidgetOf(owner));
+  const bool yes_no = (style & MB_TYPEMASK) == MB_YESNO;
+  QuizMessageBox box(WidgetOf(owner));
+  if (yes_no) {
+    // The title bar offers no close button, as on a box that cannot be cancelled.
+    box.setWindowFlags((box.windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                       ~Qt::WindowCloseButtonHint);
+  }
   box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
+  // Modal to its owner only: the help viewer, a window of its own, stays usable.
+  box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   box.setWindowTitle(FromUtf8(caption));
   box.setText(FromUtf8(text));
   switch (style & MB_ICONMASK) {
@@ -512,24 +607,33 @@ int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsi
     default:
       break;
   }
-  if ((style & MB_TYPEMASK) == MB_YESNO) {
+  if (yes_no) {
+    box.answers_only = true;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
+    WidenForTitle(box);
     return box.exec() == QMessageBox::No ? IDNO : IDYES;
   }
   box.setStandardButtons(QMessageBox::Ok);
+  WidenForTitle(box);
   box.exec();
   return IDOK;
 }
 
 namespace {
 
+// The width of the modal frame a dialog draws around itself: a dark line, a band in the
+// colour of an active title bar, and a dark line again.
+constexpr int ModalFrameWidth = 4;
+
 // A dialog made from a template; the keys the dialog manager turns into commands come to
-// the dialog procedure as WM_COMMAND with IDOK (Enter) and IDCANCEL (Escape).
+// the dialog procedure as WM_COMMAND with IDOK (Enter) and IDCANCEL (Escape). It has a
+// modal frame and no title bar: the window manager is asked for no decoration at all, and
+// the dialog draws the frame itself, so that it looks the same under any window manager.
 class TemplateDialog : public QDialog, public NativeWindow {
  public:
   TemplateDialog(HWND window, DLGPROC procedure, QWidget* owner)
-      : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint),
+      : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
         window_(window),
         procedure_(procedure) {}
   ~TemplateDialog() override { Unregister(window_, this); }
@@ -554,8 +658,24 @@ class TemplateDialog : public QDialog, public NativeWindow {
     }
     QDialog::keyPressEvent(event);
   }
-  // The close box, if the window manager gives one anyway, cancels like Escape.
+  // A close request of the window manager (Alt+F4) cancels like Escape.
   void reject() override { Command(IDCANCEL); }
+
+  void paintEvent(QPaintEvent* event) override {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const QColor line = palette().color(QPalette::Shadow);
+    const QColor band = palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect outer = rect();
+    painter.fillRect(outer, line);
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), band);
+    painter.fillRect(outer.adjusted(ModalFrameWidth - 1, ModalFrameWidth - 1, 1 - ModalFrameWidth,
+                                    1 - ModalFrameWidth),
+                     line);
+    painter.fillRect(
+        outer.adjusted(ModalFrameWidth, ModalFrameWidth, -ModalFrameWidth, -ModalFrameWidth),
+        palette().color(QPalette::Window));
+  }
 
  private:
   HWND window_;
@@ -579,7 +699,8 @@ int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner, DL
   QWidget* owner_widget = WidgetOf(owner);
   TemplateDialog dialog(window, procedure, owner_widget);
   Register(window, &dialog, &dialog);
-  dialog.setModal(true);
+  // Modal to its owner only: the help viewer, a window of its own, stays usable.
+  dialog.setWindowModality(owner_widget != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
 
   // Dialog units: a quarter of the font's average character width across, an eighth of
   // its height down.
@@ -613,7 +734,7 @@ int DialogBox(HINSTANCE instance, std::string_view template_name, HWND owner, DL
     if (item.item_class == ItemClass::Static) {
       // Dialog units were made for a narrower system font: a text keeps its place but may
       // run on to the box's edge rather than lose its end.
-      const int room = x(layout.width) - x(item.left);
+      const int room = x(layout.width) - ModalFrameWidth - x(item.left);
       width = std::min(
           std::max(width, metrics.horizontalAdvance(widget->property("text").toString()) + 2),
           room);

@@ -7,141 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <deque>
-#include <functional>
 
-#include "model/compound.h"
-#include "platform/qt/help.h"
 #include "platform/qt/help_viewer.h"
-#include "platform/qt/native.h"
-#include "platform/user.h"
-#include "platform/user_constants.h"
-#include "platform/window.h"
 #include "quiz/quiz_state.h"
-#include "shell/main_window.h"
-#include "shell/quiz_application.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/real_desktop.h"
 
 namespace cyclonym {
 namespace {
-
-// Answers every modal box that comes up while a test runs: records message boxes as
-// "caption: text" and clicks the reply the test queued (Yes when none is queued for a
-// Yes/No box), and closes an about box by the means the test chose.
-class ModalAnswerer {
- public:
-  ModalAnswerer() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
-    timer_.start();
-  }
-
-  std::vector<std::string> boxes;
-  std::deque<QMessageBox::StandardButton> replies;
-  int about_boxes = 0;
-  std::vector<std::string> about_texts;
-  std::vector<std::string> clipped_about_texts;
-  enum class CloseAbout { Click, Escape, Enter } close_about = CloseAbout::Click;
-
- private:
-  void Answer() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
-      QAbstractButton* button = box->button(QMessageBox::Ok);
-      if (button == nullptr) {
-        QMessageBox::StandardButton reply = QMessageBox::Yes;
-        if (!replies.empty()) {
-          reply = replies.front();
-          replies.pop_front();
-        }
-        button = box->button(reply);
-      }
-      if (button != nullptr) button->click();
-    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-      ++about_boxes;
-      about_texts.clear();
-      for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        about_texts.push_back(label->text().toStdString());
-        if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
-          clipped_about_texts.push_back(label->text().toStdString());
-        }
-      }
-      switch (close_about) {
-        case CloseAbout::Click:
-          dialog->findChild<QPushButton*>()->click();
-          break;
-        case CloseAbout::Escape:
-          QTest::keyClick(dialog, Qt::Key_Escape);
-          break;
-        case CloseAbout::Enter:
-          QTest::keyClick(dialog, Qt::Key_Return);
-          break;
-      }
-    }
-  }
-
-  QTimer timer_;
-};
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetHelpSearchPathsForTesting({CYCLONYM_RESOURCES_DIR});
-    app_ = std::make_unique<QuizApplication>(ProgramName, argc_, argv_);
-    ASSERT_TRUE(app_->Start());
-    window_ = app_->MainWindow->handle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(window_)));
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    app_.reset();
-    WinHelp(nullptr, "Cyclonym.hlp", HELP_QUIT, nullptr);
-    SetHelpSearchPathsForTesting({});
-    QApplication::processEvents();
-  }
-
-  static QWidget* Widget(HWND window) { return WidgetOf(window); }
-  QWidget* Control(int id) const { return WidgetOf(GetDlgItem(window_, id)); }
-  QLineEdit* Answer() const { return qobject_cast<QLineEdit*>(Control(IdAnswer)); }
-
-  void Click(int id) {
-    QTest::mouseClick(Control(id), Qt::LeftButton);
-    QApplication::processEvents();
-  }
-  // A key typed into the answer box, where the focus is while a compound is shown.
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::AltModifier) {
-    QTest::keyClick(Answer(), key, modifiers);
-    QApplication::processEvents();
-  }
-  void Type(const std::string& text) {
-    Answer()->clear();
-    QTest::keyClicks(Answer(), QString::fromStdString(text));
-  }
-  std::string Name() const { return std::string(Compound.CorrectName.view()); }
-  // The focus is in the answer box: the widget that has it, or gets it back when a box
-  // that was open over the window has gone.
-  bool AnswerFocused() const { return Widget(window_)->focusWidget() == Answer(); }
-  const Picture& Shown() const { return PictureOf(window_); }
-  int RedTexts() const {
-    int red = 0;
-    for (const TextMark& t : Shown().Texts()) red += t.colour == RGB(255, 0, 0) ? 1 : 0;
-    return red;
-  }
-
-  int argc_ = 1;
-  char name_[9] = "cyclonym";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QuizApplication> app_;
-  HWND window_ = nullptr;
-  ModalAnswerer answerer_;
-};
 
 TEST_F(MainWindowTest, ControlsStandAtTheirPlacesAndTheAreaStartsBlank) {
   EXPECT_EQ(Widget(window_)->windowTitle().toStdString(), "Cyclonym Naming");
@@ -166,8 +41,11 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesAndTheAreaStartsBlank) {
       EXPECT_FALSE(button->isDefault() || button->autoDefault()) << p.text;
     }
   }
-  EXPECT_EQ(Widget(window_)->frameGeometry().topLeft(), QPoint(50, 10));
-  EXPECT_EQ(Widget(window_)->frameGeometry().size(), QSize(450, 400));
+  if (!testing::OnRealDesktop()) {
+    // Without a window manager there is no frame: the client area is the whole outer frame.
+    // The frame a window manager draws is measured on the desktop (desktop_test.cpp).
+    EXPECT_EQ(Widget(window_)->geometry(), QRect(50, 10, 450, 400));
+  }
   EXPECT_TRUE(Shown().empty());
   EXPECT_TRUE(Answer()->text().isEmpty());
   EXPECT_FALSE(Widget(window_)->windowIcon().isNull()) << "the window has its icon";
@@ -321,8 +199,9 @@ TEST_F(MainWindowTest, HelpByStateAndTheCloseBoxLeavesTheViewer) {
 TEST_F(MainWindowTest, AboutBoxClosesOnOkEscapeAndEnter) {
   Click(IdNew);
   const std::uint8_t attempts = QuizState.Attempts;
-  for (auto how : {ModalAnswerer::CloseAbout::Click, ModalAnswerer::CloseAbout::Escape,
-                   ModalAnswerer::CloseAbout::Enter}) {
+  for (auto how :
+       {testing::ModalAnswerer::CloseAbout::Click, testing::ModalAnswerer::CloseAbout::Escape,
+        testing::ModalAnswerer::CloseAbout::Enter}) {
     answerer_.close_about = how;
     const int before = answerer_.about_boxes;
     Click(IdAbout);
