@@ -1,8 +1,12 @@
 #include "platform/qt/help_viewer.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
@@ -15,11 +19,65 @@ constexpr const char* TopicScheme = "topic";
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
+// A name quoted in the help ("2-bromo-4-methyl-5-nitroaniline", "benzoic acid") is never
+// broken across lines, so that a student can copy it letter by letter: its blanks become
+// no-break spaces and a word joiner follows each hyphen and comma, where lines could break
+// otherwise. A quoted sentence (with a full stop or a question mark) still breaks as text
+// does. What is copied out of the page reads as it was written (PlainPageText).
+constexpr char16_t WordJoiner = 0x2060;
+
+QString Unbreakable(const QString& name) {
+  QString kept;
+  for (QChar c : name) {
+    if (c == QLatin1Char(' ')) {
+      kept += QChar(QChar::Nbsp);
+      continue;
+    }
+    kept += c;
+    if (c == QLatin1Char('-') || c == QLatin1Char(',')) kept += QChar(WordJoiner);
+  }
+  return kept;
+}
+
+QString KeepQuotedNamesWhole(const std::string& text) {
+  const QStringList parts = QString::fromStdString(text).split(QLatin1Char('"'));
+  QString html;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) html += QStringLiteral("&quot;");
+    const bool quoted = i % 2 == 1 && i + 1 < parts.size();
+    const bool sentence = parts[i].contains(QLatin1Char('.')) ||
+                          parts[i].contains(QLatin1Char('?')) ||
+                          parts[i].contains(QLatin1Char('!'));
+    html += (quoted && !sentence ? Unbreakable(parts[i]) : parts[i]).toHtmlEscaped();
+  }
+  return html;
+}
+
+// The page's text as written in the help file: without the marks that keep names whole.
+QString PlainPageText(QString text) {
+  text.remove(QChar(WordJoiner));
+  text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+  return text;
+}
+
+// The page, whose copied text is the help file's own.
+class HelpPage : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    auto* data = new QMimeData;
+    data->setText(PlainPageText(textCursor().selection().toPlainText()));
+    return data;
+  }
+};
+
 QString SpansHtml(const std::vector<HelpSpan>& spans) {
   QString html;
   for (const HelpSpan& span : spans) {
     if (span.Link.empty()) {
-      html += Escaped(span.Text);
+      html += KeepQuotedNamesWhole(span.Text);
     } else {
       // Keywords are letters, digits and underscores only, so they stand in a URL as they are.
       html += QStringLiteral("<a href=\"%1:%2\">%3</a>")
@@ -72,7 +130,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   // window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  page_ = new QTextBrowser(this);
+  page_ = new HelpPage(this);
   page_->setOpenLinks(false);  // links are handled here, and only topic links
   page_->setOpenExternalLinks(false);
   contents_ = new QPushButton(tr("&Contents"), this);
@@ -100,7 +158,7 @@ void HelpViewer::SetHelpFile(HelpFile file) {
   // The file is read again at every request; Back still leads to the topics seen before,
   // as long as the file has them.
   std::erase_if(history_,
-                [this](const std::string& keyword) { return !FindHelpTopic(file_, keyword); });
+                [this](const Visit& seen) { return !FindHelpTopic(file_, seen.keyword); });
   if (!FindHelpTopic(file_, current_)) current_.clear();
   UpdateButtons();
 }
@@ -136,18 +194,38 @@ void HelpViewer::ShowProblem(const std::string& message) {
   DisplayProblem(tr("Help is not available"), QString::fromStdString(message), false);
 }
 
-QString HelpViewer::PageText() const { return page_->toPlainText(); }
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the viewer, as it closes a box.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
-void HelpViewer::Display(const HelpTopic& topic) {
-  if (!current_.empty() && current_ != topic.Keyword) history_.push_back(current_);
+QString HelpViewer::PageText() const { return PlainPageText(page_->toPlainText()); }
+
+int HelpViewer::ScrollPosition() const { return page_->verticalScrollBar()->value(); }
+
+void HelpViewer::Display(const HelpTopic& topic, int scroll) {
+  if (!current_.empty() && current_ != topic.Keyword) {
+    history_.push_back({current_, ScrollPosition()});
+  }
   current_ = topic.Keyword;
   page_->setHtml(TopicHtml(topic));
+  // The page is laid out now, so that the scroll bar knows its range before it is set.
+  page_->document()->setTextWidth(page_->viewport()->width());
+  page_->document()->size();
+  page_->verticalScrollBar()->setMaximum(
+      std::max(page_->verticalScrollBar()->maximum(),
+               static_cast<int>(page_->document()->size().height()) - page_->viewport()->height()));
+  page_->verticalScrollBar()->setValue(scroll);
   UpdateButtons();
 }
 
 void HelpViewer::DisplayProblem(const QString& heading, const QString& message,
                                 bool link_to_index) {
-  if (!current_.empty()) history_.push_back(current_);
+  if (!current_.empty()) history_.push_back({current_, ScrollPosition()});
   current_.clear();
   QString html =
       QStringLiteral("<h2>%1</h2><p>%2</p>").arg(heading.toHtmlEscaped(), message.toHtmlEscaped());
@@ -167,12 +245,12 @@ void HelpViewer::FollowLink(const QUrl& url) {
 
 void HelpViewer::GoBack() {
   if (history_.empty()) return;
-  const std::string keyword = history_.back();
+  const Visit seen = history_.back();
   history_.pop_back();
-  const HelpTopic* topic = FindHelpTopic(file_, keyword);
+  const HelpTopic* topic = FindHelpTopic(file_, seen.keyword);
   if (topic == nullptr) return;
-  current_.clear();  // going back adds nothing to the history
-  Display(*topic);
+  current_.clear();              // going back adds nothing to the history
+  Display(*topic, seen.scroll);  // where the student had read to
 }
 
 void HelpViewer::UpdateButtons() {

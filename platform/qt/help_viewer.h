@@ -21,6 +21,7 @@
 
 #include "platform/help_file.h"
 
+class QKeyEvent;
 class QPushButton;
 class QTextBrowser;
 class QUrl;
@@ -54,9 +55,15 @@ class HelpViewer : public QWidget {
   const std::string& CurrentKeyword() const { return current_; }
   bool ShowingProblem() const { return current_.empty(); }
   QString PageText() const;
+  // How far the page is scrolled down, in pixels.
+  int ScrollPosition() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void Display(const HelpTopic& topic);
+  // Shows the topic, scrolled down by scroll pixels.
+  void Display(const HelpTopic& topic, int scroll = 0);
   void DisplayProblem(const QString& heading, const QString& message, bool link_to_index);
   void FollowLink(const QUrl& url);
   void GoBack();
@@ -65,7 +72,12 @@ class HelpViewer : public QWidget {
   HelpFile file_;
   bool has_file_ = false;
   std::string current_;
-  std::vector<std::string> history_;  // keywords of the topics shown before, for Back
+  // The topics shown before, for Back: each with how far it was scrolled.
+  struct Visit {
+    std::string keyword;
+    int scroll = 0;
+  };
+  std::vector<Visit> history_;
   QTextBrowser* page_;
   QPushButton* contents_;
   QPushButton* back_;

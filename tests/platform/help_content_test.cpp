@@ -6,6 +6,13 @@
 // next to the program that is older than the file in the tree.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -18,6 +25,8 @@
 #include "model/catalogue.h"
 #include "naming/naming.h"
 #include "platform/help_file.h"
+#include "platform/qt/help.h"
+#include "platform/qt/help_viewer.h"
 #include "tools/common/ring_notation.h"
 
 namespace cyclonym {
@@ -304,6 +313,55 @@ TEST_F(HelpContent, UseProgNamesEveryButtonWithItsKeys) {
                              "About (Alt+A)", "Help (Alt+H or F1)", "Exit (Alt+E)"}) {
     EXPECT_NE(use.find(button), std::string::npos) << button;
   }
+}
+
+// Every name the help quotes stays on one line in the viewer, at any width where it fits on
+// a line, so that a student can copy it letter by letter; and a copy of the page reads as the help
+// file is written, with no marks that keep lines together. Quoted sentences may break.
+TEST_F(HelpContent, QuotedNamesAreNeverBrokenAcrossLines) {
+  SetHelpSearchPathsForTesting({CYCLONYM_RESOURCES_DIR});
+  ASSERT_TRUE(WinHelp(nullptr, "Cyclonym.hlp", HELP_INDEX, nullptr));
+  HelpViewer* viewer = OpenHelpViewer();
+  ASSERT_NE(viewer, nullptr);
+  auto* page = viewer->findChild<QTextBrowser*>();
+  int names = 0;
+  for (int width : {420, 470, 520}) {
+    viewer->resize(width, 600);
+    for (const HelpTopic& topic : file_->Topics) {
+      ASSERT_TRUE(viewer->ShowTopic(topic.Keyword));
+      page->document()->setTextWidth(page->viewport()->width());
+      for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextLayout* layout = block.layout();
+        for (qsizetype open = text.indexOf(QLatin1Char('"')); open >= 0;) {
+          const qsizetype close = text.indexOf(QLatin1Char('"'), open + 1);
+          if (close < 0) break;
+          const QString quoted = text.mid(open + 1, close - open - 1);
+          const bool sentence = quoted.contains(QLatin1Char('.')) ||
+                                quoted.contains(QLatin1Char('?')) ||
+                                quoted.contains(QLatin1Char('!'));
+          if (!sentence) {
+            ++names;
+            EXPECT_EQ(layout->lineForTextPosition(static_cast<int>(open)).lineNumber(),
+                      layout->lineForTextPosition(static_cast<int>(close)).lineNumber())
+                << topic.Keyword << " at width " << width << ": " << quoted.toStdString();
+          }
+          open = text.indexOf(QLatin1Char('"'), close + 1);
+        }
+      }
+    }
+  }
+  EXPECT_GT(names, 0);
+  ASSERT_TRUE(viewer->ShowTopic("Name"));
+  EXPECT_NE(viewer->PageText().indexOf(QStringLiteral("\"2-bromo-4-methyl-5-nitroaniline\"")), -1);
+  page->selectAll();
+  page->copy();
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_NE(copied.indexOf(QStringLiteral("\"2-bromo-4-methyl-5-nitroaniline\"")), -1);
+  EXPECT_EQ(copied.indexOf(QChar(0x2060)), -1);
+  EXPECT_EQ(copied.indexOf(QChar(QChar::Nbsp)), -1);
+  WinHelp(nullptr, "Cyclonym.hlp", HELP_QUIT, nullptr);
+  SetHelpSearchPathsForTesting({});
 }
 
 TEST_F(HelpContent, CopyNextToTheProgramIsTheFileInTheTree) {

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <stdexcept>
@@ -150,6 +152,29 @@ TEST_F(HelpViewerTest, LinksContentsAndBackLeadToTheirPages) {
   Button("&Back")->click();
   EXPECT_EQ(Viewer().CurrentKeyword(), "UseProg");
   EXPECT_FALSE(Button("&Back")->isEnabled());
+}
+
+// A student who reads far down a long topic, follows a link and comes back finds the page
+// where it was left, not at its top; Escape closes the viewer.
+TEST_F(HelpViewerTest, BackReturnsToWhereThePageWasReadAndEscapeCloses) {
+  QByteArray help =
+      "Cyclonym help 1\n@index Contents Long Help\n- [[Long]]\n@topic Long A long topic\n";
+  for (int i = 0; i < 80; ++i)
+    help += "A paragraph of the long topic, line " + QByteArray::number(i) + ".\n\n";
+  help += "See [[Short]].\n@topic Short A short topic\nShort.\n";
+  Install(help);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "Long"));
+  auto* page = Viewer().findChild<QTextBrowser*>();
+  ASSERT_GT(page->verticalScrollBar()->maximum(), 400) << "the topic is long enough to scroll";
+  page->verticalScrollBar()->setValue(400);
+  ClickLink("topic:Short");
+  EXPECT_EQ(Viewer().ScrollPosition(), 0) << "a new topic starts at its top";
+  Button("&Back")->click();
+  EXPECT_EQ(Viewer().CurrentKeyword(), "Long");
+  EXPECT_EQ(Viewer().ScrollPosition(), 400);
+
+  QTest::keyClick(&Viewer(), Qt::Key_Escape);
+  EXPECT_EQ(OpenHelpViewer(), nullptr);
 }
 
 TEST_F(HelpViewerTest, HelpQuitClosesOnlyTheViewerThisProgramOpened) {

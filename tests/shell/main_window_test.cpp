@@ -41,11 +41,12 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesAndTheAreaStartsBlank) {
       EXPECT_FALSE(button->isDefault() || button->autoDefault()) << p.text;
     }
   }
-  if (!testing::OnRealDesktop()) {
-    // Without a window manager there is no frame: the client area is the whole outer frame.
-    // The frame a window manager draws is measured on the desktop (desktop_test.cpp).
-    EXPECT_EQ(Widget(window_)->geometry(), QRect(50, 10, 450, 400));
-  }
+  // The outer frame as the platform reports it (offscreen: a frame of 2 pixels that Qt makes
+  // up), its margins taken off the client area. The frame a real window manager draws is
+  // measured from the X server on the desktop (desktop_test.cpp).
+  EXPECT_TRUE(testing::WaitUntil(
+      [this] { return Widget(window_)->frameGeometry() == QRect(50, 10, 450, 400); }));
+  EXPECT_LT(Widget(window_)->geometry().width(), 450);
   EXPECT_TRUE(Shown().empty());
   EXPECT_TRUE(Answer()->text().isEmpty());
   EXPECT_FALSE(Widget(window_)->windowIcon().isNull()) << "the window has its icon";
@@ -175,6 +176,30 @@ TEST_F(MainWindowTest, KeysOutsideTheTableDoNothing) {
   EXPECT_TRUE(IsWindow(window_));
 }
 
+// A button never takes the focus: not from a click, not by Space or an arrow key. So the
+// answer box keeps its selection when OK is clicked, and typing always goes on there.
+TEST_F(MainWindowTest, ButtonsNeverTakeTheFocus) {
+  for (int id : {IdNew, IdOk, IdCancel, IdRedraw, IdAbout, IdHelp, IdExit}) {
+    EXPECT_EQ(Control(id)->focusPolicy(), Qt::NoFocus) << id;
+  }
+  QWidget* focus = Widget(window_)->focusWidget();
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}) {
+    QTest::keyClick(focus != nullptr ? focus : Widget(window_), key);
+  }
+  EXPECT_EQ(QuizState.Attempts, 255) << "no key at start makes a compound";
+
+  Click(IdNew);
+  const std::string name = Name();
+  Type(name + "x");
+  Answer()->setSelection(0, static_cast<int>(name.size()));
+  Click(IdRedraw);
+  EXPECT_TRUE(AnswerFocused());
+  EXPECT_EQ(Answer()->selectedText().toStdString(), name) << "a click keeps the selection";
+  Click(IdOk);
+  EXPECT_EQ(answerer_.boxes,
+            (std::vector<std::string>{"Congratulations: The name you entered is correct."}));
+}
+
 TEST_F(MainWindowTest, HelpByStateAndTheCloseBoxLeavesTheViewer) {
   Click(IdHelp);
   ASSERT_NE(OpenHelpViewer(), nullptr);
@@ -188,6 +213,9 @@ TEST_F(MainWindowTest, HelpByStateAndTheCloseBoxLeavesTheViewer) {
   Click(IdOk);
   Click(IdHelp);
   EXPECT_EQ(OpenHelpViewer()->CurrentKeyword(), "Name");
+  EXPECT_FALSE(OpenHelpViewer()->windowIcon().isNull()) << "the viewer shows the program's icon";
+  EXPECT_EQ(OpenHelpViewer()->windowIcon().pixmap(32).toImage(),
+            Widget(window_)->windowIcon().pixmap(32).toImage());
 
   Widget(window_)->close();  // the title bar's close box: no question, no HELP_QUIT
   QApplication::processEvents();
