@@ -10,6 +10,8 @@ packages=(
   libbenchmark-dev                 # benchmarks
   fonts-dejavu-core                # a known font for drawing on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
+  openbox                          # a real window manager on it, for the desktop window tests
+  xdotool x11-utils                # real keys and clicks; xprop, xwininfo and xmessage
   clang libclang-rt-14-dev         # the fuzzer (libFuzzer)
   dpkg-dev file binutils           # cpack -G DEB: dpkg-shlibdeps, file, strip and readelf
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
