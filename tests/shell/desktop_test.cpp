@@ -84,9 +84,9 @@ TEST_F(DesktopTest, YesNoBoxIgnoresEscapeAndCloseButtonWhileOkBoxesTakeThemForOk
     }
     RealKey(QStringLiteral("Escape"));
     survived_escape = still_open();
-    RealKey(QStringLiteral("alt+F4"));
+    if (survived_escape) RealKey(QStringLiteral("alt+F4"));
     survived_alt_f4 = still_open();
-    RealClickAt(CloseButton(box));
+    if (survived_alt_f4) RealClickAt(CloseButton(box));
     survived_close_button = still_open();
     if (still_open()) RealClick(box->button(QMessageBox::Yes));
   };
@@ -190,14 +190,23 @@ TEST_F(DesktopTest, TypingGoesOnIntoTheAnswerAfterBoxesAndAfterAnotherWindow) {
 }
 
 TEST_F(DesktopTest, NeitherArrowsNorSpaceReachAButton) {
-  RealKey(QStringLiteral("Right Down Left Up space"));
-  EXPECT_EQ(QuizState.Attempts, 255) << "Space started a compound";
+  auto on_a_button = [] {
+    return qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
+  };
+  RealKey(QStringLiteral("space"));
+  EXPECT_EQ(QuizState.Attempts, 255) << "Space at start pressed New";
+  RealKey(QStringLiteral("Right Down"));
+  EXPECT_FALSE(on_a_button()) << "an arrow moved the focus to a button";
   RealClick(Control(IdNew));
-  EXPECT_EQ(QuizState.Attempts, 0);
   RealClick(Control(IdRedraw));
-  RealKey(QStringLiteral("Right Down space"));
+  ASSERT_EQ(QuizState.Attempts, 128);
+  RealKey(QStringLiteral("space"));
   EXPECT_EQ(QuizState.Attempts, 128) << "Space pressed Redraw again";
-  EXPECT_FALSE(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
+  RealKey(QStringLiteral("Left Up"));
+  EXPECT_FALSE(on_a_button()) << "an arrow moved the focus to a button";
+  RealKey(QStringLiteral("space"));
+  EXPECT_EQ(QuizState.Attempts, 128);
+  EXPECT_EQ(Answer()->text().toStdString(), "  ") << "the blanks were typed into the answer";
 }
 
 TEST_F(DesktopTest, OuterFrameIsPlacedOnceTheWindowManagerHasFramedIt) {

@@ -67,6 +67,13 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; th
 fi
 
 export QT_QPA_PLATFORM=xcb CYCLONYM_DESKTOP=openbox
+# No session bus on this desktop: the program needs none, and the developer's must not be
+# reached from here.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Under AddressSanitizer: the keyboard library of X (libxkbcommon-x11) copies names out of
+# the server's replies with strndup, which need not end in a zero; strict string checks
+# take that for an overflow. The program's own code is checked as strictly as before.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 status=0
 "$@" || status=$?
 exit "$status"
