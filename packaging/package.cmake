@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CYCLONYM_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The ring's labels are drawn in DejaVu Sans Mono, loaded from this package's file;
+# dpkg-shlibdeps adds the libraries' packages after it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # cyclonym_1.7_amd64.deb
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

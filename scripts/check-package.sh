@@ -53,6 +53,8 @@ depended=$(tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/[ (].*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$package" <<< "$depended" || fail "Depends lacks $package"
 done
+# Named in the packaging: the font file the labels are drawn in.
+grep -qxF fonts-dejavu-core <<< "$depended" || fail "Depends lacks fonts-dejavu-core"
 
 # Exactly these files, under /usr, with the programs executable.
 expected="./usr/bin/cyclonym

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev                     # the window system (Qt 6 Widgets)
   libgtest-dev libgmock-dev        # tests
   libbenchmark-dev                 # benchmarks
-  fonts-dejavu-core                # a known font for drawing on the offscreen platform
+  fonts-dejavu-core                # the labels' face, and a known font on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
   openbox                          # a real window manager on it, for the desktop window tests
   xdotool x11-utils                # real keys and clicks; xprop, xwininfo and xmessage

@@ -1,7 +1,8 @@
 #include "platform/qt/replay.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPen>
 #include <QString>
 #include <type_traits>
@@ -20,13 +21,37 @@ QRect TextBox(const TextMark& text, const QFontMetrics& metrics) {
                metrics.height());
 }
 
+// Adds the labels' face to the fonts the application can use, once: it stays for the
+// process. By its file rather than by the family's name alone, so that no other face that
+// fontconfig would take for the name stands in for it.
+void LoadLabelFace() {
+  static const bool loaded = [] {
+    if (QFontDatabase::addApplicationFont(QString::fromLatin1(LabelFontFile)) >= 0) return true;
+    QFont stand_in(LabelFontFamily);
+    stand_in.setPixelSize(LabelFontPixels);
+    qWarning("cannot load the labels' font %s; they are drawn in %s", LabelFontFile,
+             qUtf8Printable(QFontInfo(stand_in).family()));
+    return false;
+  }();
+  static_cast<void>(loaded);
+}
+
 }  // namespace
 
 QColor ToQColor(COLORREF colour) {
   return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-QFont PictureFont() { return QGuiApplication::font(); }
+QFont PictureFont() {
+  LoadLabelFace();
+  QFont font(LabelFontFamily);
+  font.setPixelSize(LabelFontPixels);
+  font.setStyleHint(QFont::Monospace);
+  // Stems on whole pixels and grey edges, on any screen as in the drawing tool's images.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return font;
+}
 
 void ReplayPicture(const Picture& picture, QPainter& painter, const QFont& font) {
   painter.save();

@@ -18,8 +18,19 @@ namespace cyclonym {
 
 QColor ToQColor(COLORREF colour);
 
-// The font texts are drawn in: the application's default font, as the program's window
-// uses it. REQUIRES: a QGuiApplication exists.
+// The labels' face and size. Every character of a label has its own 11-pixel cell, so a
+// monospaced face fills the cells evenly: at 16 pixels its wide letters ink 8 of the 11
+// columns and none crosses into the next cell; its capitals, 12 pixels high, start 3
+// pixels below the cell's top, where the bonds meet them. Its l has a tail and its I has
+// bars, so that "Cl" never reads as "CI". The file is fonts-dejavu-core's.
+inline constexpr char LabelFontFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+inline constexpr char LabelFontFamily[] = "DejaVu Sans Mono";
+inline constexpr int LabelFontPixels = 16;
+
+// The font texts are drawn in, in the window, the drawing tool's pictures and the
+// worksheets alike: LabelFontFamily at LabelFontPixels, from LabelFontFile, which is
+// loaded on the first call. Without that file it warns once and Qt's nearest font of the
+// same size stands in. REQUIRES: a QGuiApplication exists.
 QFont PictureFont();
 
 // Draws every mark of the picture in order, in the given font.

@@ -1,6 +1,7 @@
 // cyclonym-draw in-process. Catches: a picture that is not the program's own (the numbers
-// missing, the ring not turned into the numbering of its name); files that do not decode
-// or have the wrong size for the scale; ring errors that differ from cyclonym-name's;
+// missing, the ring not turned into the numbering of its name, the labels in another font
+// than the window's); files that do not decode or have the wrong size for the scale, or
+// an SVG that names another face or size; ring errors that differ from cyclonym-name's;
 // command-line mistakes that still write something; a failed write that leaves a partial
 // file or a temporary one behind.
 #include "tools/draw/draw_tool.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QString>
 #include <QTemporaryDir>
 #include <sstream>
 #include <string>
@@ -55,12 +58,18 @@ TEST_F(DrawTool, WritesEachFormatByItsEnding) {
   }
   EXPECT_TRUE(Contents("ring.SVG").contains("<svg"));
   EXPECT_TRUE(Contents("ring.SVG").contains("fill=\"#ff0000\">1</text>"));
+  EXPECT_TRUE(Contents("ring.SVG")
+                  .contains(QString("font-family=\"%1, monospace\" font-size=\"%2px\"")
+                                .arg(LabelFontFamily)
+                                .arg(LabelFontPixels)
+                                .toUtf8()))
+      << "the labels' face and size, as the window has them";
   EXPECT_EQ(Files().size(), 3) << "no temporary file is left";
 }
 
 TEST_F(DrawTool, APngIsThePicturesBoxWithItsMarginTimesTheScale) {
-  const QRect box =
-      PictureBounds(PictureOfRing(RingOf("COOH,H,H,H,CH=CH2,H"), false), PictureFont());
+  const Picture picture = PictureOfRing(RingOf("COOH,H,H,H,CH=CH2,H"), false);
+  const QRect box = PictureBounds(picture, PictureFont());
   for (int scale : {1, 3, 8}) {
     SCOPED_TRACE("scale " + std::to_string(scale));
     ToolRun run =
@@ -71,6 +80,16 @@ TEST_F(DrawTool, APngIsThePicturesBoxWithItsMarginTimesTheScale) {
     EXPECT_EQ(image.width(), (box.width() + 2 * DrawMargin) * scale);
     EXPECT_EQ(image.height(), (box.height() + 2 * DrawMargin) * scale);
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << "white ground";
+    if (scale == 1) {
+      // Pixel for pixel what the window's replay shows, in the same font.
+      QImage shown(image.size(), QImage::Format_RGB32);
+      shown.fill(Qt::white);
+      QPainter painter(&shown);
+      painter.translate(DrawMargin - box.left(), DrawMargin - box.top());
+      ReplayPicture(picture, painter, PictureFont());
+      painter.end();
+      EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), shown);
+    }
   }
 }
 

@@ -1,10 +1,10 @@
 // cyclonym-draw --sheet in-process, and the painting of a worksheet. Catches: a structure
-// whose real picture leaves its box or the frame the layout was made for; ink outside the
-// printable margins (a long title, a footer); the answers given away on the sheet's pages,
-// or the key without its red numbers; a key name that does not fit its box; a PDF that is
-// not a PDF or has the wrong number of pages, or differs for the same seed; a PNG of the
-// wrong size; bad command lines that still write something, and failed writes that leave
-// a file behind.
+// whose real picture leaves its box or the frame the layout was made for, or whose labels
+// are in another font than the window's; ink outside the printable margins (a long title,
+// a footer); the answers given away on the sheet's pages, or the key without its red
+// numbers; a key name that does not fit its box; a PDF that is not a PDF or has the wrong
+// number of pages, or differs for the same seed; a PNG of the wrong size; bad command
+// lines that still write something, and failed writes that leave a file behind.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -76,6 +76,7 @@ TEST(SheetPainting, EveryRealPictureLiesInTheFrameAndInItsBox) {
   const Box frame = SheetStructureFrame();
   ASSERT_FALSE(frame.Empty());
   const QFont font = SheetPictureFont();
+  EXPECT_EQ(font, PictureFont()) << "the labels as the window shows them";
   for (Paper paper : {Paper::A4, Paper::Letter}) {
     for (std::uint64_t seed : {1u, 2u, 3u}) {
       const Sheet sheet = MakeSheet(MaxSheetCompounds, paper, seed);

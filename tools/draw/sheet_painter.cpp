@@ -1,7 +1,7 @@
 #include "tools/draw/sheet_painter.h"
 
-#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPen>
@@ -28,9 +28,10 @@ QString FromUtf8(const std::string& text) {
 }
 
 // A font of the given size in page units: a pixel size, since the painter's own scale
-// turns page units into the device's.
+// turns page units into the device's. Titles, numbers and names are in the application's
+// font; only the structures' labels have the face of their cells.
 QFont PageFont(double size, bool bold) {
-  QFont font = PictureFont();
+  QFont font = QGuiApplication::font();
   font.setPixelSize(static_cast<int>(std::lround(size)));
   font.setBold(bold);
   return font;
@@ -64,11 +65,7 @@ bool Fits(const QString& text, const Box& box, const QFont& font) {
 
 }  // namespace
 
-QFont SheetPictureFont() {
-  QFont font = PictureFont();
-  font.setPixelSize(QFontInfo(font).pixelSize());
-  return font;
-}
+QFont SheetPictureFont() { return PictureFont(); }
 
 Box SheetStructureFrame() {
   const QFont font = SheetPictureFont();

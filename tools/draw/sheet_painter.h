@@ -19,8 +19,8 @@ namespace cyclonym {
 // A PNG of a page has this many pixels to the inch.
 inline constexpr int SheetPngDpi = 150;
 
-// The font the structures' labels are replayed in: the picture font at the size in
-// pixels it has on the screen, so that a label keeps its size against the ring however
+// The font the structures' labels are replayed in: the picture font, whose size is in
+// pixels as on the screen, so that a label keeps its size against the ring however
 // finely the page is drawn. REQUIRES: a QGuiApplication exists.
 QFont SheetPictureFont();
 

@@ -51,7 +51,10 @@ std::string Centre(Coord c) {
 std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& box, int scale) {
   const QFontInfo info(font);
   const QFontMetrics metrics(font);
-  const std::string family = Escaped(info.family().toStdString());
+  // A viewer without the face takes another of its kind, whose letters also keep to their
+  // cells when the face is monospaced.
+  const std::string family =
+      Escaped(info.family().toStdString()) + (info.fixedPitch() ? ", monospace" : ", sans-serif");
   std::string svg;
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
@@ -63,8 +66,7 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
          "\" width=\"" + std::to_string(box.width()) + "\" height=\"" +
          std::to_string(box.height()) + "\" fill=\"#ffffff\"/>\n";
   // Marks in drawing order, so that an opaque text covers only what was drawn before it.
-  svg += "<g font-family=\"" + family + ", sans-serif\" font-size=\"" +
-         std::to_string(info.pixelSize()) +
+  svg += "<g font-family=\"" + family + "\" font-size=\"" + std::to_string(info.pixelSize()) +
          "px\" xml:space=\"preserve\" stroke-width=\"1\" stroke-linecap=\"square\" "
          "shape-rendering=\"crispEdges\">\n";
   for (const Mark& mark : picture.marks) {

@@ -1,22 +1,31 @@
 // The picture on real pixels, on Qt's offscreen platform. Catches: a replay that puts text
 // by its baseline instead of the top of its cell, misses lines or draws them elsewhere,
 // loses the red of the numbers, inks blank cells, or spills outside the box that the
-// drawing tool crops to; and a window widget that does not run the paint handler when it
-// is shown or does not show what is drawn outside the paint cycle. Whole images are never
-// compared: fonts differ between machines.
+// drawing tool crops to; labels in another face or size than the labels' font, letters
+// that cross into the next cell, that leave their cells half empty (the application's
+// default 12-pixel sans inks 6 or 7 columns of C, H, N and B, so that "COOH" reads as
+// "C O O H"), or an l that looks like an I ("Cl" as "CI"); and a window widget that does
+// not run the paint handler when it is shown, does not show what is drawn outside the
+// paint cycle, or draws texts in another font. Whole images are never compared with
+// stored ones: fonts differ between machines.
 #include "platform/qt/replay.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "drawing/locants.h"
 #include "drawing/structure.h"
+#include "model/catalogue.h"
 #include "model/compound.h"
 #include "platform/gdi.h"
 #include "platform/qt/client_area_widget.h"
@@ -130,6 +139,128 @@ TEST_F(ReplayedCompound, NothingIsInkedOutsideThePicturesBox) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST(PictureFont, IsTheLabelFaceFromItsFileAtItsPixelSize) {
+  ASSERT_TRUE(QFile::exists(LabelFontFile))
+      << LabelFontFile << " is missing: scripts/install-deps.sh installs fonts-dejavu-core";
+  const QFontInfo info(PictureFont());
+  EXPECT_EQ(info.family().toStdString(), LabelFontFamily);
+  EXPECT_EQ(info.pixelSize(), LabelFontPixels);
+  EXPECT_TRUE(info.fixedPitch());
+  EXPECT_FALSE(info.bold());
+  EXPECT_FALSE(info.italic());
+}
+
+// Every label of the catalogue as DrawLabel draws it, on the right of the ring and on its
+// left, at an arbitrary place: one text mark per cell.
+std::vector<TextMark> CatalogueCells() {
+  TestWindow window;
+  Coord y = 10;
+  for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
+    for (std::size_t position : {1u, 4u}) {
+      DrawBuffer = LabelTextFor(position, code);
+      DrawLabel(10, y, window);
+      y = static_cast<Coord>(y + 30);
+    }
+  }
+  return window.picture().Texts();
+}
+
+// The pixels that one text mark inks when it is replayed alone, and how many columns of
+// them are dark.
+struct CellInk {
+  QRect box;  // every pixel that is not white
+  int dark_columns = 0;
+};
+
+CellInk InkOf(const TextMark& text) {
+  Picture alone;
+  alone.marks.push_back(text);
+  QImage image(text.origin.x + 60, text.origin.y + 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  ReplayPicture(alone, painter, PictureFont());
+  painter.end();
+  CellInk ink;
+  for (int x = 0; x < image.width(); ++x) {
+    bool dark = false;
+    for (int y = 0; y < image.height(); ++y) {
+      const QRgb p = image.pixel(x, y);
+      if (!IsWhite(p)) ink.box |= QRect(x, y, 1, 1);
+      dark = dark || IsInked(p);
+    }
+    ink.dark_columns += dark ? 1 : 0;
+  }
+  return ink;
+}
+
+std::string Describe(const TextMark& text) {
+  return "\"" + text.text + "\" at (" + std::to_string(text.origin.x) + ", " +
+         std::to_string(text.origin.y) + ")";
+}
+
+TEST(LabelCells, EachLetterInksItsOwnCellAndNoOther) {
+  const int height = QFontMetrics(PictureFont()).height();
+  for (const TextMark& text : CatalogueCells()) {
+    SCOPED_TRACE(Describe(text));
+    const QRect ink = InkOf(text).box;
+    if (text.text == " ") {
+      EXPECT_TRUE(ink.isEmpty());
+      continue;
+    }
+    // The cell's 11 columns, as high as the box PictureBounds gives the text.
+    const QRect cell(text.origin.x, text.origin.y, LabelCellWidth, height);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(cell.contains(ink)) << "ink from (" << ink.left() << ", " << ink.top() << ") to ("
+                                    << ink.right() << ", " << ink.bottom() << ")";
+  }
+}
+
+TEST(LabelCells, WideLettersFillMostOfTheirCell) {
+  constexpr std::string_view Wide = "BCHNO=";
+  int wide = 0;
+  for (const TextMark& text : CatalogueCells()) {
+    if (Wide.find(text.text[0]) == std::string_view::npos) continue;
+    ++wide;
+    EXPECT_GE(InkOf(text).dark_columns, 8) << Describe(text) << " of " << LabelCellWidth;
+  }
+  EXPECT_GT(wide, 0);
+}
+
+TEST(LabelCells, LowercaseLAndCapitalIDifferWhereBothAreInked) {
+  // A taller l alone does not tell it from I: on the rows both ink, the shapes differ.
+  auto rows = [](const char* letter) {
+    TestWindow window;
+    HDC context = GetDC(window);
+    SetBkMode(context, TRANSPARENT);
+    TextOut(context, 0, 0, letter, 1);
+    ReleaseDC(window, context);
+    QImage image(LabelCellWidth, QFontMetrics(PictureFont()).height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ReplayPicture(window.picture(), painter, PictureFont());
+    painter.end();
+    std::vector<std::string> pattern;
+    for (int y = 0; y < image.height(); ++y) {
+      std::string row;
+      for (int x = 0; x < image.width(); ++x) row += IsInked(image.pixel(x, y)) ? '#' : '.';
+      pattern.push_back(row);
+    }
+    return pattern;
+  };
+  const std::vector<std::string> l = rows("l");
+  const std::vector<std::string> i = rows("I");
+  const std::string blank(LabelCellWidth, '.');
+  int shared = 0;
+  int different = 0;
+  for (std::size_t y = 0; y < l.size(); ++y) {
+    if (l[y] == blank || i[y] == blank) continue;
+    ++shared;
+    different += l[y] != i[y] ? 1 : 0;
+  }
+  EXPECT_GT(shared, 0);
+  EXPECT_GE(different, 2) << "l and I share " << shared << " rows";
+}
+
 TEST(Replay, AnOpaqueTextBlanksItsCellsATransparentOneDoesNot) {
   TestWindow window;
   HDC context = GetDC(window);
@@ -177,6 +308,27 @@ TEST(ClientAreaWidget, ShowingPaintsTheWindowAndLaterDrawingAppears) {
   EXPECT_EQ(paints, 1) << "drawing outside the paint cycle is not a repaint";
   EXPECT_TRUE(BlackNear(shown, 50, 60));
   EXPECT_TRUE(BlackNear(shown, 50, 10));
+}
+
+TEST(ClientAreaWidget, ShowsTextsInThePictureFont) {
+  TestWindow window([](HWND w) {
+    HDC context = GetDC(w);
+    TextOut(context, 20, 10, "Cl", 2);
+    ReleaseDC(w, context);
+  });
+  ClientAreaWidget widget(window);
+  widget.resize(100, 60);
+  widget.show();
+  QApplication::processEvents();
+  const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  QImage expected(shown.size(), QImage::Format_RGB32);
+  expected.fill(Qt::white);
+  QPainter painter(&expected);
+  ReplayPicture(window.picture(), painter, PictureFont());
+  painter.end();
+  EXPECT_GT(CountIn(expected, expected.rect(), IsInked), 0);
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace
