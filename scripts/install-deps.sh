@@ -15,6 +15,8 @@ packages=(
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
   groff-base                       # the check of the manual pages
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
+  openbox imagemagick faketime     # the window's screenshot (scripts/make-window-screenshot.sh)
+  x11-utils xdotool                # xmessage, xdotool: the same
 )
 
 missing=()
