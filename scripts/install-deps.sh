@@ -15,8 +15,9 @@ packages=(
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
   groff-base                       # the check of the manual pages
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
+  lintian                          # the check of the Debian package
+  x11-utils xdotool                # xprop, xwininfo, xdotool: the window in the package check
   openbox imagemagick faketime     # the window's screenshot (scripts/make-window-screenshot.sh)
-  x11-utils xdotool                # xmessage, xdotool: the same
 )
 
 missing=()
