@@ -16,7 +16,8 @@ packages=(
   groff-base                       # the check of the manual pages
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
   lintian                          # the check of the Debian package
-  x11-utils xdotool                # xprop, xwininfo, xdotool: the window in the package check
+  x11-utils xdotool                # xprop, xwininfo, xmessage, xdotool: the window in the
+                                   # package check and in its screenshot
   openbox imagemagick faketime     # the window's screenshot (scripts/make-window-screenshot.sh)
 )
 
