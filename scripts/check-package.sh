@@ -307,8 +307,9 @@ run scripts/make-window-screenshot.sh and commit it"
   kill "$window_pid" 2> /dev/null
 fi
 
-# The help file: the program takes no options but --help and --version, so a probe with the program's own search
-# (HelpSearchPaths, WinHelp) runs beside it on the offscreen platform.
+# The help file: the program has no option that shows where it finds it, so a probe with
+# the program's own search (HelpSearchPaths, WinHelp) runs beside it on the offscreen
+# platform.
 cp "$probe" "$bin/help_probe"
 if ! out=$(QT_QPA_PLATFORM=offscreen "$bin/help_probe" 2>&1) || ! grep -q '^found: ' <<< "$out"; then
   fail "the unpacked program does not find its help file:
