@@ -42,9 +42,19 @@ build_dev() {
   cmake --build "$dev" -j "$jobs"
 }
 
+# The package is built with the flags Debian builds its packages with, hardening and all
+# (fortified functions, stack protector, read-only relocations bound now, PIE), given on
+# every configure so that an older tree takes them too. Release's -O3 comes after them;
+# the package is stripped, so its debugging information is left out from the start.
 build_package() {
+  local -x DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
+  local cppflags cxxflags ldflags
+  cppflags=$(dpkg-buildflags --get CPPFLAGS)
+  cxxflags=$(dpkg-buildflags --get CXXFLAGS)
+  ldflags=$(dpkg-buildflags --get LDFLAGS)
   configure "$package" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF \
-    -DCYCLONYM_BUILD_BENCHMARKS=OFF
+    -DCYCLONYM_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
   cmake --build "$package" -j "$jobs"
 }
 

@@ -141,6 +141,13 @@ class TopLevelWindow {
   std::unique_ptr<Native> native_;
 };
 
+// How the desktop knows the running program: window_class is the class of its windows on
+// X11 (the second string of WM_CLASS, which a desktop entry's StartupWMClass names), and
+// desktop_file_id the id of its desktop entry (without ".desktop"), which Wayland
+// compositors get as its windows' application id. Either may be set before or after the
+// Application starts, but before the first window is made.
+void SetDesktopIdentity(std::string_view window_class, std::string_view desktop_file_id);
+
 class Application {
  public:
   // Starts the toolkit (once per process) and records the name; no window yet.

@@ -8,6 +8,7 @@
 
 #include "platform/user_constants.h"
 #include "resources/icon_data.h"
+#include "version.h"
 
 namespace cyclonym {
 namespace {
@@ -71,7 +72,7 @@ std::vector<std::uint8_t> AboutBoxTemplate() {
       {49, 22, 11, 8, -1, text_style, static_text, "by"},
       {26, 31, 57, 8, -1, text_style, static_text, "The Cyclonym"},
       {20, 40, 69, 8, -1, text_style, static_text, "developers"},
-      {5, 58, 100, 8, -1, text_style, static_text, "Qt edition 1.7  Copyright"},
+      {5, 58, 100, 8, -1, text_style, static_text, "Qt edition " CYCLONYM_VERSION "  Copyright"},
       {43, 84, 24, 14, IDOK, button_style, button, "OK"},
       {6, 67, 96, 8, -1, text_style, static_text, "2026 Cyclonym developers"},
   };

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it. Builds it with cpack from a built tree, checks its
-# fields and the files it holds, validates its desktop entry and AppStream metainfo,
-# unpacks it into a scratch folder with dpkg-deb -x (nothing is installed on this machine)
-# and runs what it holds from there, from another current folder: cyclonym-name names a
-# ring, cyclonym-draw draws the screenshot again, the program starts, and a probe beside
-# the unpacked program finds the help file the way the program does.
+# fields and the files it holds, runs lintian on it, validates its desktop entry and
+# AppStream metainfo, its copyright file and changelog, unpacks it into a scratch folder
+# with dpkg-deb -x (nothing is installed on this machine) and runs what it holds from
+# there, from another current folder: the three programs answer --version and --help,
+# cyclonym-name names a ring, cyclonym-draw draws the screenshot again, the program starts
+# and refuses a wrong argument, its window on a private Xvfb display has the class that
+# the desktop entry names, and a probe beside the unpacked program finds the help file
+# the way the program does.
 #
 # Usage: scripts/check-package.sh BUILD_DIR HELP_PROBE
 #   BUILD_DIR   a configured and built tree (./cyclonym.sh test uses build/package)
@@ -19,7 +22,13 @@ fi
 build=$(realpath "$1")
 probe=$(realpath "$2")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+background=()  # processes started here, ended by the trap
+cleanup() {
+  for pid in "${background[@]}"; do kill "$pid" 2> /dev/null; done
+  for pid in "${background[@]}"; do wait "$pid" 2> /dev/null; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 stop() { echo "FAIL: $*" >&2; exit 1; }  # when nothing more can be checked
@@ -44,7 +53,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', want $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)', want education"
-[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# A maintainer with a name and an address, not a placeholder.
+grep -Eq '^[^<>]+ <[^@<> ]+@[^@<> ]+\.[a-z]+>$' <<< "$(field Maintainer)" ||
+  fail "Maintainer is '$(field Maintainer)', want NAME <ADDRESS>"
+grep -Eqi '@(.*\.)?(example\.(org|com|net)|localhost|invalid)>' <<< "$(field Maintainer)" &&
+  fail "Maintainer is a placeholder: $(field Maintainer)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', want qt6-wayland"
+[ -n "$(field Homepage)" ] || fail "no Homepage"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no long description: $(field Description)"
 depends=$(field Depends)
 echo "   Depends: $depends"
@@ -62,11 +77,17 @@ expected="./usr/bin/cyclonym
 ./usr/bin/cyclonym-name
 ./usr/share/applications/$app_id.desktop
 ./usr/share/cyclonym/Cyclonym.hlp
+./usr/share/doc/cyclonym/changelog.gz
+./usr/share/doc/cyclonym/copyright
 ./usr/share/icons/hicolor/32x32/apps/cyclonym.png
+./usr/share/icons/hicolor/32x32/apps/$app_id.png
 ./usr/share/icons/hicolor/48x48/apps/cyclonym.png
+./usr/share/icons/hicolor/48x48/apps/$app_id.png
 ./usr/share/icons/hicolor/scalable/apps/cyclonym.svg
+./usr/share/icons/hicolor/scalable/apps/$app_id.svg
 ./usr/share/man/man1/cyclonym-draw.1.gz
 ./usr/share/man/man1/cyclonym-name.1.gz
+./usr/share/man/man1/cyclonym.1.gz
 ./usr/share/metainfo/$app_id.metainfo.xml"
 dpkg-deb -c "$deb" > "$scratch/contents"
 actual=$(awk '$1 !~ /^d/ { print $NF }' "$scratch/contents" | sort)
@@ -78,6 +99,22 @@ for program in cyclonym cyclonym-name cyclonym-draw; do
   grep -Eq "^-rwxr-xr-x .* \./usr/bin/$program$" "$scratch/contents" ||
     fail "usr/bin/$program is not an executable file: $(grep "/$program$" "$scratch/contents")"
 done
+
+# lintian, Debian's check of packages: no error and no warning (informational tags are
+# fine), and no hardening tag at all, whatever its severity: the package is built with the
+# flags of dpkg-buildflags, and lintian reports missing fortified functions and an
+# immediate binding only as information. Nothing is overridden.
+echo "-- lintian"
+lintian_status=0
+lintian --display-info --fail-on error,warning "$deb" > "$scratch/lintian" 2>&1 || lintian_status=$?
+# lintian says on standard error that it runs as root; only its tags count.
+grep -E '^[A-Z]: ' "$scratch/lintian" | sed 's/^/   /'
+if ((lintian_status != 0)); then
+  fail "lintian (status $lintian_status): $(grep -Ev '^[IPXNC]: |root privileges' "$scratch/lintian")"
+fi
+if grep -q ' hardening-' "$scratch/lintian"; then
+  fail "the programs lack hardening: $(grep ' hardening-' "$scratch/lintian")"
+fi
 
 # 2. Unpacked into the scratch folder.
 root=$scratch/root
@@ -98,9 +135,16 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
   fail "desktop-file-validate: $out"
 fi
-if ! out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
-  fail "appstreamcli validate --no-net --strict: $out"
-fi
+# Every hint counts, the pedantic ones too, but two: the capital letter of the application
+# id (chosen for the program, and kept: it names the desktop entry and the metainfo), and
+# the element developer of AppStream 1.0, which this AppStream (0.16) does not know yet
+# (the metainfo gives developer_name beside it).
+appstreamcli validate --no-net --pedantic "$metainfo" > "$scratch/appstream" 2>&1 ||
+  fail "appstreamcli validate --no-net --pedantic: $(cat "$scratch/appstream")"
+hints=$(grep -E '^[A-Z]: ' "$scratch/appstream" |
+          grep -Ev "^P: $app_id:[0-9]+: cid-contains-uppercase-letter $app_id\$" |
+          grep -Ev "^I: $app_id:[0-9]+: unknown-tag developer\$")
+[ -z "$hints" ] || fail "appstreamcli validate --no-net --pedantic: $hints"
 # What the entries name must be in the package: the program, the icon in every size, the
 # desktop entry the metainfo launches.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -114,6 +158,47 @@ grep -q '<svg' "$share/icons/hicolor/scalable/apps/$icon.svg" || fail "no scalab
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+# What software centres show beside the description, and the licences.
+for element in '<project_license>GPL-3.0-or-later</project_license>' \
+  '<metadata_license>\(FSFAP\|CC0-1.0\)</metadata_license>' '<developer id="[^"]\+">' \
+  '<url type="homepage">https://' '<url type="bugtracker">https://' \
+  '<url type="vcs-browser">https://' '<content_rating type="oars-1.1"' \
+  '<color type="primary" scheme_preference="light">#' \
+  '<color type="primary" scheme_preference="dark">#' \
+  '<binary>cyclonym</binary>' '<binary>cyclonym-name</binary>' '<binary>cyclonym-draw</binary>'; do
+  grep -q "$element" "$metainfo" || fail "the metainfo lacks $element"
+done
+sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
+  fail "the metainfo does not describe release $version"
+# Its screenshots are pictures committed in resources/, the window's the default one.
+images=$(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[ "$(wc -l <<< "$images")" -ge 2 ] || fail "the metainfo has fewer than two screenshots: $images"
+for image in $images; do
+  [ -f "$source/resources/$(basename "$image")" ] || fail "the metainfo shows $image, not in resources/"
+done
+default_image=$(sed -n '/<screenshot type="default">/,/<\/screenshot>/s|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
+[ "$(basename "$default_image")" = window-screenshot.png ] ||
+  fail "the default screenshot is '$default_image', not the window's"
+window_picture=$source/resources/window-screenshot.png
+
+# The copyright file, in Debian's machine-readable format, and the licence.
+copyright=$share/doc/cyclonym/copyright
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" ||
+  fail "the copyright file is not in the machine-readable format"
+grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "the copyright file does not name GPL-3.0-or-later"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
+  fail "the copyright file does not point to /usr/share/common-licenses/GPL-3"
+cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 ||
+  fail "LICENSE is not the text of /usr/share/common-licenses/GPL-3"
+
+# The changelog: of this version, compressed without a name or a time, as gzip -9n does.
+changelog=$share/doc/cyclonym/changelog.gz
+zcat "$changelog" > "$scratch/changelog"
+if ! changed=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version 2>&1) ||
+  [ "$changed" != "$version" ]; then
+  fail "the changelog's newest entry is not $version: $changed"
+fi
+zcat "$changelog" | gzip -9n | cmp -s - "$changelog" || fail "changelog.gz is not compressed with gzip -9n"
 
 # 4. What the package holds, run from another current folder.
 echo "-- running the unpacked programs"
@@ -122,6 +207,29 @@ mkdir "$elsewhere"
 cd "$elsewhere" || stop "cannot enter $elsewhere"
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# --version and --help, with no display: one line of version; the usage.
+for program in cyclonym cyclonym-name cyclonym-draw; do
+  out=$("${no_display[@]}" "$bin/$program" --version 2> "$scratch/err")
+  status=$?
+  [ "$status" -eq 0 ] && [ "$out" = "cyclonym $version" ] && [ ! -s "$scratch/err" ] ||
+    fail "$program --version: status $status: '$out' $(cat "$scratch/err")"
+  out=$("${no_display[@]}" "$bin/$program" --help 2> "$scratch/err")
+  status=$?
+  [ "$status" -eq 0 ] && grep -q "^Usage: $program " <<< "$out" ||
+    fail "$program --help: status $status: $(head -c 200 <<< "$out") $(cat "$scratch/err")"
+done
+# Any other argument: the usage on standard error and status 2, before any display is
+# needed (none is given; a program that tried to open its window would say so instead).
+for args in "-platform xcb" "--verbose" "--help --version"; do
+  # shellcheck disable=SC2086  # the words of each case are its arguments
+  out=$("${no_display[@]}" "$bin/cyclonym" $args 2> "$scratch/err")
+  status=$?
+  [ "$status" -eq 2 ] && [ -z "$out" ] && grep -q '^Usage: cyclonym ' "$scratch/err" &&
+    ! grep -q 'display' "$scratch/err" ||
+    fail "cyclonym $args: status $status: $out $(cat "$scratch/err")"
+done
 
 name=$("$bin/cyclonym-name" "NH2,Br,H,CH3,NO2,H" 2>&1)
 [ "$name" = "2-bromo-4-methyl-5-nitroaniline" ] || fail "cyclonym-name: '$name'"
@@ -137,7 +245,7 @@ elif ! cmp -s "$scratch/screenshot.png" "$source/resources/screenshot.png"; then
 fi
 
 # The manual pages: well-formed roff, of this version, with every option of --help.
-for tool in cyclonym-name cyclonym-draw; do
+for tool in cyclonym cyclonym-name cyclonym-draw; do
   page=$share/man/man1/$tool.1.gz
   if ! warnings=$(zcat "$page" | groff -man -ww -z 2>&1) || [ -n "$warnings" ]; then
     fail "$tool.1: $warnings"
@@ -163,8 +271,47 @@ status=$?
 [ "$status" -eq 1 ] && grep -q 'no display' <<< "$out" ||
   fail "the unpacked program without a display: status $status: $out"
 
-# The help file: the program takes no options, so a probe with the program's own search
-# (HelpSearchPaths, WinHelp) runs beside it on the offscreen platform.
+# The window on a private X display: its class (the second string of WM_CLASS) is the
+# desktop entry's StartupWMClass, by which docks and task bars group the window with its
+# launcher, even when the program is started by another name; and the committed window
+# screenshot is a picture of the window's size (its pixels are not compared: fonts are
+# drawn differently from machine to machine; scripts/make-window-screenshot.sh makes it).
+echo "-- the window's class and size on a private Xvfb display"
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$startup_class" ] || fail "the desktop entry has no StartupWMClass"
+exec {display_fd}> "$scratch/display"
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+background+=($!)
+exec {display_fd}>&-
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+if [ ! -s "$scratch/display" ]; then
+  fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+else
+  x_display=:$(cat "$scratch/display")
+  (DISPLAY=$x_display exec -a "$scratch/another-name" "$bin/cyclonym") > "$scratch/window.log" 2>&1 &
+  window_pid=$!
+  background+=("$window_pid")
+  window=$(DISPLAY=$x_display timeout 20 xdotool search --sync --onlyvisible --pid "$window_pid" |
+             head -n 1)
+  if [ -z "$window" ]; then
+    fail "the unpacked program showed no window: $(cat "$scratch/window.log")"
+  else
+    wm_class=$(DISPLAY=$x_display xprop -id "$window" WM_CLASS)
+    window_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<< "$wm_class")
+    [ -n "$window_class" ] && [ "$window_class" = "$startup_class" ] ||
+      fail "the window's class is not the desktop entry's StartupWMClass '$startup_class': $wm_class"
+    window_size=$(DISPLAY=$x_display xwininfo -id "$window" |
+                    awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w " x " h }')
+    file "$window_picture" | grep -q "PNG image data, $window_size," ||
+      fail "resources/window-screenshot.png is not a picture of the window ($window_size): $(file -b "$window_picture");
+run scripts/make-window-screenshot.sh and commit it"
+  fi
+  kill "$window_pid" 2> /dev/null
+fi
+
+# The help file: the program has no option that shows where it finds it, so a probe with
+# the program's own search (HelpSearchPaths, WinHelp) runs beside it on the offscreen
+# platform.
 cp "$probe" "$bin/help_probe"
 if ! out=$(QT_QPA_PLATFORM=offscreen "$bin/help_probe" 2>&1) || ! grep -q '^found: ' <<< "$out"; then
   fail "the unpacked program does not find its help file:

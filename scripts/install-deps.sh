@@ -10,13 +10,15 @@ packages=(
   libbenchmark-dev                 # benchmarks
   fonts-dejavu-core                # the labels' face, and a known font on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
-  openbox                          # a real window manager on it, for the desktop window tests
+  openbox                          # a real window manager on it: desktop tests, screenshot
   xdotool x11-utils                # real keys and clicks; xprop, xwininfo and xmessage
   clang libclang-rt-14-dev         # the fuzzer (libFuzzer)
   dpkg-dev file binutils           # cpack -G DEB: dpkg-shlibdeps, file, strip and readelf
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
   groff-base                       # the check of the manual pages
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
+  lintian                          # the check of the Debian package
+  imagemagick faketime             # the window's screenshot (scripts/make-window-screenshot.sh)
 )
 
 missing=()

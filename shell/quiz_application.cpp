@@ -8,7 +8,9 @@
 namespace cyclonym {
 
 QuizApplication::QuizApplication(std::string_view name, int& argc, char** argv)
-    : Application(name, argc, argv) {}
+    : Application(name, argc, argv) {
+  SetDesktopIdentity(WindowClass, DesktopFileId);
+}
 
 QuizApplication::~QuizApplication() {
   // The quiz must not reach a window that is gone.

@@ -762,4 +762,13 @@ bool EndDialog(HWND dialog, int result) {
   return true;
 }
 
+// Qt's xcb platform names the windows' class after the application name, and its Wayland
+// platform gives compositors the desktop file name as the application id.
+void SetDesktopIdentity(std::string_view window_class, std::string_view desktop_file_id) {
+  QCoreApplication::setApplicationName(
+      QString::fromUtf8(window_class.data(), static_cast<qsizetype>(window_class.size())));
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(desktop_file_id.data(), static_cast<qsizetype>(desktop_file_id.size())));
+}
+
 }  // namespace cyclonym

@@ -1,5 +1,5 @@
 // help_probe: asks for the program's help file the way the program does, and says whether
-// the help viewer found it. The program itself takes no options, so the package check
+// the help viewer found it. The program has no option that shows this, so the package check
 // (scripts/check-package.sh) copies this probe beside the unpacked program: the help file
 // is searched for relative to the probe's own folder, exactly as for the program there.
 //

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The program as a user starts it: without a display it says so in one line and fails
-# cleanly (no abort, no core dump); with one, two copies run side by side.
-# Usage: program_cli_test.sh PATH/TO/cyclonym
+# cleanly (no abort, no core dump); with one, two copies run side by side. --help and
+# --version answer without any display, and every other argument (Qt's own as well) is
+# refused with the usage, before a window could open.
+# Usage: program_cli_test.sh PATH/TO/cyclonym VERSION
 set -u
 program=$1
+version=$2
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 failures=0
@@ -34,6 +37,50 @@ kill -0 "$first" 2> /dev/null || fail "the first copy ended early"
 kill -0 "$second" 2> /dev/null || fail "the second copy ended early"
 kill "$first" "$second" 2> /dev/null
 wait "$first" "$second" 2> /dev/null
+
+# 4. --version and --help: on standard output, status 0, with no display at all.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+"${no_display[@]}" "$program" --version > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 0 ] || fail "--version: exit status $status"
+[ "$(cat "$scratch/out")" = "cyclonym $version" ] && [ "$(wc -l < "$scratch/out")" -eq 1 ] ||
+  fail "--version printed: $(cat "$scratch/out")"
+[ ! -s "$scratch/err" ] || fail "--version wrote to stderr: $(cat "$scratch/err")"
+for option in --help -h; do
+  "${no_display[@]}" "$program" "$option" > "$scratch/out" 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$option: exit status $status"
+  head -n 1 "$scratch/out" | grep -q '^Usage: cyclonym ' || fail "$option printed: $(head -c 300 "$scratch/out")"
+  grep -q -- '--version' "$scratch/out" || fail "$option does not list --version"
+  [ ! -s "$scratch/err" ] || fail "$option wrote to stderr: $(cat "$scratch/err")"
+done
+# Written to a full disk, the answer is not lost silently.
+"${no_display[@]}" "$program" --version > /dev/full 2> /dev/null
+status=$?
+[ "$status" -eq 2 ] || fail "--version into /dev/full: exit status $status, want 2"
+
+# 5. Any other argument: the usage on standard error, status 2, no window. The offscreen
+# platform would let a window open and the program run on; timeout would end it (124).
+while IFS='|' read -r label words; do
+  read -r -a args <<< "$words"
+  [ "$label" = empty ] && args=("")
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch" timeout 10 "$program" "${args[@]}" \
+    > "$scratch/out" 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$label: exit status $status, want 2"
+  [ ! -s "$scratch/out" ] || fail "$label: wrote to stdout: $(cat "$scratch/out")"
+  grep -q '^Usage: cyclonym ' "$scratch/err" || fail "$label: no usage on stderr: $(cat "$scratch/err")"
+done <<'CASES'
+a word|answer
+a near miss|--versions
+Qt's platform option|-platform offscreen
+Qt's style option|-style=fusion
+a single dash|-
+the end of options|--
+two answers|--help --version
+an answer and more|--version extra
+empty|
+CASES
 
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))

@@ -22,6 +22,7 @@
 #include "platform/qt/replay.h"
 #include "tests/support/rings.h"
 #include "tests/support/scratch_folder.h"
+#include "version.h"
 
 namespace cyclonym {
 namespace {
@@ -174,6 +175,20 @@ TEST_F(DrawTool, CommandLineMistakesAreReportedAndWriteNothing) {
   // After "--", what looks like an option is the ring.
   ToolRun ring = RunTool({"-o", png, "--", "--locants"});
   EXPECT_EQ(ring.status, DrawExitRefused);
+}
+
+TEST_F(DrawTool, VersionIsOneLineAndWritesNothing) {
+  // Wherever it stands, as --help does: nothing is drawn, nothing is checked.
+  const std::string png = Path("ring.png");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                               {"NH2,Br,H,CH3,NO2,H", "-o", png, "--version"},
+                                               {"--sheet", "0", "--version"}}) {
+    ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, DrawExitDrawn);
+    EXPECT_EQ(run.out, "cyclonym " CYCLONYM_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(", ").toStdString();
 }
 
 TEST_F(DrawTool, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {

@@ -14,6 +14,7 @@
 
 #include "model/generation_outcomes.h"
 #include "tools/common/ring_notation.h"
+#include "version.h"
 
 namespace cyclonym {
 namespace {
@@ -97,6 +98,22 @@ TEST(NameTool, CommandLineErrorsAndHelp) {
   ToolRun after = RunTool({"--", "--canonical"});
   EXPECT_EQ(after.status, ExitRefused);
   EXPECT_EQ(after.out, "");
+}
+
+TEST(NameTool, VersionIsOneLineAndNamesNothing) {
+  // Wherever it stands, as --help does; what follows it is not read.
+  for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--version"},
+                                                    {"--canonical", "--version", "NH2,Br"},
+                                                    {"--version", "--colour"}}) {
+    ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, ExitNamed);
+    EXPECT_EQ(run.out, "cyclonym " CYCLONYM_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+  }
+  // After "--" it is a ring like any other word.
+  ToolRun ring = RunTool({"--", "--version"});
+  EXPECT_EQ(ring.status, ExitRefused);
+  EXPECT_EQ(ring.out, "");
 }
 
 TEST(NameTool, EmptyAndJunkInputNeverCrash) {

@@ -23,6 +23,7 @@
 #include "tools/draw/sheet_layout.h"
 #include "tools/draw/sheet_painter.h"
 #include "tools/draw/svg_writer.h"
+#include "version.h"
 
 namespace cyclonym {
 namespace {
@@ -65,6 +66,7 @@ constexpr std::string_view HelpAfter =
     "  --no-key           with --sheet: leave the answer key out\n"
     "  --key-only         with --sheet: only the answer key\n"
     "  --help             show this text\n"
+    "  --version          print the version\n"
     "\n"
     "Exit status: 0 when the file was written, 1 when the ring could not be read,\n"
     "2 for a wrong command line or a file that could not be written.\n";
@@ -330,6 +332,11 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
       out << HelpBefore << RingNotationHelp << HelpAfter;
+      out.flush();
+      return out ? DrawExitDrawn : DrawExitUsage;
+    }
+    if (arg == "--version") {
+      out << VersionLine << '\n';
       out.flush();
       return out ? DrawExitDrawn : DrawExitUsage;
     }

@@ -10,6 +10,7 @@
 #include "naming/naming.h"
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
+#include "version.h"
 
 namespace cyclonym {
 namespace {
@@ -42,6 +43,7 @@ constexpr std::string_view HelpAfter =
     "               that the same S gives the same compounds; by default it starts\n"
     "               from the time of day\n"
     "  --help       show this text\n"
+    "  --version    print the version\n"
     "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
@@ -185,6 +187,9 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
         options_done = true;
       } else if (arg == "--help" || arg == "-h") {
         out << HelpBefore << RingNotationHelp << HelpAfter;
+        return out ? ExitNamed : ExitUsage;
+      } else if (arg == "--version") {
+        out << VersionLine << '\n';
         return out ? ExitNamed : ExitUsage;
       } else if (arg == "--canonical") {
         options.canonical = true;
