@@ -276,7 +276,7 @@ status=$?
 # launcher, even when the program is started by another name; and the committed window
 # screenshot is a picture of the window's size (its pixels are not compared: fonts are
 # drawn differently from machine to machine; scripts/make-window-screenshot.sh makes it).
-echo "-- the window's class and size on a private Xvfb display"
+echo "-- the window's class and size on a private Xvfb display with openbox"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$startup_class" ] || fail "the desktop entry has no StartupWMClass"
 exec {display_fd}> "$scratch/display"
@@ -288,6 +288,15 @@ if [ ! -s "$scratch/display" ]; then
   fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 else
   x_display=:$(cat "$scratch/display")
+  # Framed by the same window manager as in the screenshot, so that the client area, which
+  # the screenshot shows, has the same size: the outer frame is 450 by 400 either way.
+  (DISPLAY=$x_display XDG_CONFIG_HOME=$scratch/openbox-config \
+    exec openbox --config-file /etc/xdg/openbox/rc.xml) > "$scratch/openbox.log" 2>&1 &
+  background+=($!)
+  for _ in $(seq 100); do
+    DISPLAY=$x_display xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
   (DISPLAY=$x_display exec -a "$scratch/another-name" "$bin/cyclonym") > "$scratch/window.log" 2>&1 &
   window_pid=$!
   background+=("$window_pid")
