@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
-#include <optional>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -36,8 +36,8 @@ struct FileVersion {
   timespec modified{}, changed{};
 
   static FileVersion Of(std::string path, const struct stat& status) {
-    return {std::move(path), status.st_dev, status.st_ino, status.st_size, status.st_mtim,
-            status.st_ctim};
+    return {std::move(path), status.st_dev,  status.st_ino,
+            status.st_size,  status.st_mtim, status.st_ctim};
   }
   friend bool operator==(const FileVersion& a, const FileVersion& b) {
     auto same = [](const timespec& x, const timespec& y) {

@@ -10,11 +10,11 @@
 #include <cerrno>
 #include <ios>
 #include <random>
-#include <streambuf>
-#include <system_error>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/generation_outcomes.h"

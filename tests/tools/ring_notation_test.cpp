@@ -89,8 +89,8 @@ TEST(Messages, PrintableUtf8HasNoControlCharacterAndNoBrokenSequence) {
     EXPECT_TRUE(IsPrintableUtf8(good)) << good;
   }
   for (std::string_view bad :
-       {"tab\there", "line\n", "\x1b[2J", "del\x7f", "c1 \xC2\x9B", "\xff",
-        "\xC3", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"}) {
+       {"tab\there", "line\n", "\x1b[2J", "del\x7f", "c1 \xC2\x9B", "\xff", "\xC3", "\xC0\xAF",
+        "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"}) {
     EXPECT_FALSE(IsPrintableUtf8(bad)) << QuoteForMessage(bad);
   }
   EXPECT_FALSE(IsPrintableUtf8(std::string_view("nul\0", 4)));

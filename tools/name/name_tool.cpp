@@ -244,8 +244,8 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         bool whole = ParseWholeNumber(number, value);
         if (arg == "--random") {
           if (!whole || value < 1 || value > MaxRandomCompounds) {
-            error = "--random takes a whole number from 1 to 10000000, not " +
-                    QuoteForMessage(number);
+            error =
+                "--random takes a whole number from 1 to 10000000, not " + QuoteForMessage(number);
             return false;
           }
           options.random = value;
