@@ -19,7 +19,8 @@ namespace {
 // tool ends with status 2 instead of Qt's abort and core dump.
 void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
-  std::cerr << "cyclonym-draw: " << cyclonym::EscapeForMessage(message.toStdString(), 400) << '\n';
+  std::cerr << "cyclonym-draw: " << cyclonym::EscapeForMessage(message.trimmed().toStdString(), 400)
+            << '\n';
   if (type == QtFatalMsg) std::_Exit(cyclonym::DrawExitUsage);
 }
 
