@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdio>
 #include <locale>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -317,7 +317,7 @@ TEST_F(DrawTool, TheSvgIsTheSameInEveryLocale) {
   const QByteArray german = Contents("de.svg");
   EXPECT_EQ(german, Contents("c.svg"));
   EXPECT_TRUE(german.contains("x1=\"")) << "lines with coordinates";
-  EXPECT_FALSE(std::regex_search(german.toStdString(), std::regex("=\"[0-9-]+,[0-9]")))
+  EXPECT_FALSE(QString::fromUtf8(german).contains(QRegularExpression("=\"[0-9-]+,[0-9]")))
       << "a decimal comma";
 }
 
