@@ -62,25 +62,37 @@ run_tests() {  # DIR
   ctest --test-dir "$1" --output-on-failure -j "$jobs" --no-tests=error
 }
 
-# Fuzzes the ring notation and the naming for a bounded time, from the seed corpus in the
-# tree; anything the fuzzer finds is kept in build/fuzz as crash-* and fails the run.
-fuzz_ring_notation() {
-  echo "== fuzzing the ring notation and the naming for ${fuzz_seconds} seconds"
+# The fuzz targets (fuzz/), each with its seed corpus in fuzz/corpus/<name>.
+fuzz_targets=(ring_notation help_file name_command_line draw_command_line)
+
+# Fuzzes every target in turn for a bounded time, from the seed corpus in the tree, sharing
+# CYCLONYM_FUZZ_SECONDS among them with at least 10 seconds each; anything the fuzzer finds
+# is kept in build/fuzz as crash-* (or leak-*, timeout-*) and fails the run.
+fuzz_all() {
+  local count=${#fuzz_targets[@]}
+  local seconds=$((fuzz_seconds / count))
+  ((seconds >= 10)) || seconds=10
+  echo "== fuzzing ${fuzz_targets[*]}: ${seconds} seconds each"
   CXX=clang++ configure "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCYCLONYM_FUZZ=ON \
     -DCYCLONYM_WERROR=ON
   cmake --build "$fuzz" -j "$jobs"
-  local corpus="$fuzz/corpus"
-  rm -rf "$corpus" && mkdir -p "$corpus"
-  local status=0
-  "$fuzz/fuzz/ring_notation_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
-    -rss_limit_mb=2048 -artifact_prefix="$fuzz/" "$corpus" fuzz/corpus/ring_notation \
-    > "$fuzz/fuzz.log" 2>&1 || status=$?
-  if ((status != 0)); then
-    tail -n 60 "$fuzz/fuzz.log"
-    echo "The fuzzer found a fault (status $status); the input is in $fuzz/crash-* or $fuzz/leak-*." >&2
-    return 1
-  fi
-  grep -E '^Done [0-9]+ runs' "$fuzz/fuzz.log"
+  local target status
+  for target in "${fuzz_targets[@]}"; do
+    local corpus="$fuzz/corpus/$target" log="$fuzz/$target.log"
+    rm -rf "$corpus" && mkdir -p "$corpus"
+    # The real help file seeds its reader too.
+    [[ "$target" != help_file ]] || cp resources/Cyclonym.hlp "$corpus/"
+    status=0
+    "$fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$fuzz/$target-" "$corpus" "fuzz/corpus/$target" > "$log" 2>&1 ||
+      status=$?
+    if ((status != 0)); then
+      tail -n 60 "$log"
+      echo "The fuzzer of $target found a fault (status $status); the input is in $fuzz/$target-crash-* (or -leak-*, -timeout-*)." >&2
+      return 1
+    fi
+    echo "$target: $(grep -E '^Done [0-9]+ runs' "$log")"
+  done
 }
 
 command=${1:-}
@@ -109,7 +121,7 @@ case "$command" in
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_tests "$sanitize"
-    fuzz_ring_notation
+    fuzz_all
     echo "== the Debian package, unpacked into a scratch folder"
     build_package
     scripts/check-package.sh "$package" "$dev/tests/help_probe"

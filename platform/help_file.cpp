@@ -20,12 +20,11 @@ bool IsKeyword(std::string_view text) {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameKeyword(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
+// The key of a keyword in HelpFile::Keywords: the keyword in lower case.
+std::string KeywordKey(std::string_view keyword) {
+  std::string key(keyword);
+  for (char& c : key) c = LowerAscii(c);
+  return key;
 }
 
 // Text from the file in a message: it has passed the character check, so only its length
@@ -77,6 +76,7 @@ class Parser {
       return false;
     }
     file.Topics = std::move(topics_);
+    file.Keywords = std::move(keywords_);
     return true;
   }
 
@@ -231,12 +231,11 @@ class Parser {
       Fail(number, "@topic before the @index");
       return;
     }
-    for (const HelpTopic& topic : topics_) {
-      if (SameKeyword(topic.Keyword, keyword)) {
-        Fail(number, "the keyword " + Quoted(keyword) + " is already used on line " +
-                         std::to_string(topic.Line));
-        return;
-      }
+    const auto [known, added] = keywords_.try_emplace(KeywordKey(keyword), topics_.size());
+    if (!added) {
+      Fail(number, "the keyword " + Quoted(keyword) + " is already used on line " +
+                       std::to_string(topics_[known->second].Line));
+      return;
     }
     FinishTopic();
     if (!error_.empty()) return;
@@ -253,20 +252,19 @@ class Parser {
   void ResolveLinks() {
     for (const PendingLink& link : links_) {
       HelpSpan& span = topics_[link.topic].Body[link.block].Spans[link.span];
-      const HelpTopic* target = nullptr;
-      for (const HelpTopic& topic : topics_) {
-        if (SameKeyword(topic.Keyword, span.Link)) target = &topic;
-      }
-      if (target == nullptr) {
+      const auto found = keywords_.find(KeywordKey(span.Link));
+      if (found == keywords_.end()) {
         Fail(link.line, "a link to " + Quoted(span.Link) + ", which is no topic of the file");
         return;
       }
+      const HelpTopic* target = &topics_[found->second];
       span.Link = target->Keyword;
       if (span.Text.empty()) span.Text = target->Title;
     }
   }
 
   std::vector<HelpTopic> topics_;
+  std::unordered_map<std::string, std::size_t> keywords_;  // as HelpFile::Keywords
   std::vector<PendingLink> links_;
   bool block_open_ = false;  // whether a text line continues the last block
   std::string error_;
@@ -279,10 +277,9 @@ bool ParseHelpFile(std::string_view text, HelpFile& file, std::string& error) {
 }
 
 const HelpTopic* FindHelpTopic(const HelpFile& file, std::string_view keyword) {
-  for (const HelpTopic& topic : file.Topics) {
-    if (SameKeyword(topic.Keyword, keyword)) return &topic;
-  }
-  return nullptr;
+  if (keyword.size() > MaxKeywordLength) return nullptr;
+  const auto found = file.Keywords.find(KeywordKey(keyword));
+  return found == file.Keywords.end() ? nullptr : &file.Topics[found->second];
 }
 
 const HelpTopic& HelpIndex(const HelpFile& file) { return file.Topics.front(); }

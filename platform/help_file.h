@@ -40,6 +40,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace cyclonym {
@@ -75,8 +76,11 @@ struct HelpTopic {
 };
 
 // A parsed help file: Topics[0] is the index, the others follow in the file's order.
+// Keywords holds each topic's keyword in lower case with its place in Topics, so that a
+// topic is found in constant time however many the file has.
 struct HelpFile {
   std::vector<HelpTopic> Topics;
+  std::unordered_map<std::string, std::size_t> Keywords;
 };
 
 // Reads a help file. On success fills file and returns true. Otherwise leaves file empty,
@@ -85,6 +89,7 @@ struct HelpFile {
 bool ParseHelpFile(std::string_view text, HelpFile& file, std::string& error);
 
 // The topic with this keyword, case ignored, or nullptr when the file has none.
+// REQUIRES: file was filled by ParseHelpFile (or is empty).
 const HelpTopic* FindHelpTopic(const HelpFile& file, std::string_view keyword);
 
 // The index. REQUIRES: file was filled by ParseHelpFile.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the optimised tree (build/release) and prints every benchmark figure beside its aim:
-# naming and generation throughput, the start-up time and memory of the program beside a
-# minimal Qt program of the same shape, and command latency, on Qt's offscreen platform and
-# on a private X server (Xvfb) that it starts on a free display and stops again.
+# naming and generation throughput, worksheets, the help with a large help file, the
+# start-up time and memory of the program beside a minimal Qt program of the same shape, and
+# command latency, on Qt's offscreen platform and on a private X server (Xvfb) that it
+# starts on a free display and stops again.
 #
 #   scripts/bench.sh [--runs N]    N starts of each program per platform (default 31)
 #
@@ -58,6 +59,12 @@ echo
 echo "== worksheets"
 echo "   aim: a sheet of 60 compounds with its key well under a second"
 QT_QPA_PLATFORM=offscreen "$bench/bench_sheet" --benchmark_min_time=0.3
+
+echo
+echo "== the help with a help file of 50,000 topics"
+echo "   aims: parsing it, and the first F1 (read, parse, open the viewer at a topic), well"
+echo "   under a second; F1 again with the file unchanged a few milliseconds"
+QT_QPA_PLATFORM=offscreen "$bench/bench_help" --benchmark_min_time=0.3
 
 QT_QPA_PLATFORM=offscreen window_figures "offscreen platform"
 

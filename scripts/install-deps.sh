@@ -19,7 +19,22 @@ packages=(
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
   lintian                          # the check of the Debian package
   imagemagick faketime             # the window's screenshot (scripts/make-window-screenshot.sh)
+  locales                          # the German locale, for the test of SVG numbers with it
 )
+
+# The locale with a decimal comma that the tests draw an SVG in (tests/tools/draw_tool_test.cpp;
+# it is skipped, with that reason, where the locale is missing).
+test_locale=de_DE.UTF-8
+
+have_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }
+
+# Makes the test locale from the data of the package locales, when it is missing.
+make_locale() {
+  have_locale && return 0
+  echo "Making the locale $test_locale"
+  "${sudo[@]}" localedef -i de_DE -f UTF-8 "$test_locale" ||
+    echo "warning: cannot make the locale $test_locale; the test that needs it is skipped" >&2
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,19 +42,23 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-
-echo "Installing missing packages: ${missing[*]}"
 sudo=()
-if ((EUID != 0)); then
+if ((EUID != 0)) && { ((${#missing[@]} > 0)) || ! have_locale; }; then
   if ! command -v sudo >/dev/null; then
-    echo "error: these packages are missing and sudo is not available: ${missing[*]}" >&2
-    exit 1
+    if ((${#missing[@]} > 0)); then
+      echo "error: these packages are missing and sudo is not available: ${missing[*]}" >&2
+      exit 1
+    fi
+    echo "warning: the locale $test_locale is missing and sudo is not available" >&2
+    exit 0
   fi
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if ((${#missing[@]} > 0)); then
+  echo "Installing missing packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+make_locale

@@ -5,14 +5,20 @@
 // installed data folder (applicationDirPath()/../share/cyclonym), never in the current
 // folder, so the help shown does not depend on where the program was started from.
 //
-// There is at most one viewer. The file is read again at every request, so the viewer
-// always shows the file as it is now. Whatever goes wrong (no file, an unreadable or
-// malformed file, an unknown keyword) is shown in the viewer; the caller learns only the
-// result, and nothing of the caller's changes.
+// Only a regular file, or a symbolic link to one, is taken as the help file; a folder, a
+// FIFO or a device of that name is passed over as a missing file, never opened.
+//
+// There is at most one viewer. The file is looked at again at every request and read again
+// whenever it has changed (another size, time of change or file), so the viewer always
+// shows the file as it is now, and a large file is not read and parsed at every F1.
+// Whatever goes wrong (no file, an unreadable or malformed file, an unknown keyword) is
+// shown in the viewer; the caller learns only the result, and nothing of the caller's
+// changes.
 //
 // Everything runs on the thread of the user interface, with a QApplication.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,6 +44,9 @@ std::vector<std::string> HelpSearchPaths();
 
 // Replaces the folders searched, for tests; an empty list brings back the usual ones.
 void SetHelpSearchPathsForTesting(std::vector<std::string> folders);
+
+// How many times WinHelp has read a help file so far, for tests.
+std::size_t HelpFileReadsForTesting();
 
 // The viewer that WinHelp opened and that is still open, or nullptr.
 HelpViewer* OpenHelpViewer();

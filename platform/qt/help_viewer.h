@@ -39,6 +39,9 @@ class HelpViewer : public QWidget {
   // for; Back keeps the topics seen before that the new file still has.
   void SetHelpFile(HelpFile file);
 
+  // Whether a help file is set: SetHelpFile was called and no ShowProblem since.
+  bool HasHelpFile() const { return has_file_; }
+
   // Shows the topic with this keyword (case ignored). Without one, shows a page that says
   // the help file has no such topic, with a link to the index, and returns false.
   bool ShowTopic(std::string_view keyword);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/large_help_file.h"
+
 namespace cyclonym {
 namespace {
 
@@ -158,6 +160,36 @@ TEST(ParseHelpFile, TakesAFileOfExactlyTheLargestSize) {
   HelpFile file;
   std::string error;
   EXPECT_TRUE(ParseHelpFile(text, file, error)) << error;
+}
+
+TEST(ParseHelpFile, ReadsAFileOfFiftyThousandTopics) {
+  // The reader's time on such a file is measured by bench/help_bench.cpp, not here.
+  constexpr int topics = 50'000;
+  const std::string text = testing::LargeHelpFile(topics);
+  ASSERT_LE(text.size(), MaxHelpFileSize);
+  HelpFile file;
+  std::string error;
+  ASSERT_TRUE(ParseHelpFile(text, file, error)) << error;
+  ASSERT_EQ(file.Topics.size(), std::size_t{topics} + 1);
+  EXPECT_EQ(HelpIndex(file).Keyword, "Contents");
+  EXPECT_EQ(HelpIndex(file).Body.size(), std::size_t{topics / 10});
+  for (int n = 1; n <= topics; ++n) {
+    const HelpTopic& topic = file.Topics[static_cast<std::size_t>(n)];
+    ASSERT_EQ(topic.Keyword, testing::LargeHelpKeyword(n));
+    ASSERT_EQ(FindHelpTopic(file, testing::LargeHelpKeyword(n)), &topic);
+    ASSERT_EQ(FindHelpTopic(file, testing::LargeHelpLinkKeyword(n)), &topic) << "case ignored";
+    if (n % 4 == 0) {
+      // The link, written in the other case, names its target as the header spells it.
+      ASSERT_EQ(topic.Body.at(0).Spans.at(0).Link, testing::LargeHelpKeyword(n - 1));
+      ASSERT_EQ(topic.Body.at(0).Spans.at(0).Text, "T");
+    }
+  }
+  EXPECT_EQ(FindHelpTopic(file, "zzzzz"), nullptr);
+
+  // The same file with one keyword twice is refused at the second.
+  const std::string twice = text + "@topic " + testing::LargeHelpLinkKeyword(12345) + " Again\nx\n";
+  EXPECT_FALSE(ParseHelpFile(twice, file, error));
+  EXPECT_NE(error.find("is already used on line"), std::string::npos) << error;
 }
 
 // Checks what every accepted file promises its viewer.

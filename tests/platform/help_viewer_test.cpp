@@ -3,7 +3,9 @@
 // leaving the viewer open, or opening one; a missing, damaged or misnamed file, or an
 // unknown keyword, reported by a modal box that would block the quiz (or not at all); a
 // help file found in the current folder; text from the file shown as markup; links or
-// buttons of the viewer that lead to the wrong page.
+// buttons of the viewer that lead to the wrong page; a FIFO or a device taken for the help
+// file (the window would wait for ever); a large file read again at every request, or a
+// changed one not read again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,12 +18,20 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/help_file.h"
 #include "platform/qt/help.h"
 #include "platform/qt/help_viewer.h"
+#include "tests/support/large_help_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cyclonym {
 namespace {
@@ -250,6 +260,78 @@ TEST_F(HelpViewerTest, MissingDamagedOrMisnamedFilesAreReportedInTheViewer) {
   Install(SmallHelp);
   EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "UseProg"));
   EXPECT_EQ(Viewer().CurrentKeyword(), "UseProg");
+}
+
+TEST_F(HelpViewerTest, AFifoOrADeviceIsNoHelpFileAndIsReportedAsMissing) {
+  const QString fifo = folder_.filePath(HelpName);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  // Should the viewer ever open the FIFO and wait for a writer, this writer comes after
+  // five seconds with a file that is not the help, so that the test fails, not hangs.
+  std::atomic<bool> done = false;
+  std::thread rescue([&] {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    while (!done) {
+      const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        (void)!::write(fd, "not help\n", 9);
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  const std::string folder = QDir::toNativeSeparators(folder_.path()).toStdString();
+  for (unsigned command : {HELP_KEY, HELP_INDEX}) {
+    EXPECT_FALSE(WinHelp(nullptr, HelpName, command, "UseProg"));
+    ExpectNothingModal();
+    EXPECT_TRUE(Viewer().ShowingProblem());
+    EXPECT_NE(Page().find("Cyclonym.hlp was not found in " + folder + "."), std::string::npos)
+        << Page();
+  }
+  done = true;
+  rescue.join();
+
+  // A link to a device, and a link to the FIFO, are no help files either; a later folder's
+  // help file is found after them.
+  QTemporaryDir device_folder, fifo_folder, good;
+  ASSERT_TRUE(QFile::link("/dev/zero", device_folder.filePath(HelpName)));
+  ASSERT_TRUE(QFile::link(fifo, fifo_folder.filePath(HelpName)));
+  WriteFile(good.filePath(HelpName), SmallHelp);
+  SetHelpSearchPathsForTesting({device_folder.path().toStdString(),
+                                fifo_folder.path().toStdString(), good.path().toStdString()});
+  EXPECT_TRUE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr));
+  EXPECT_TRUE(Page().starts_with("Small Help")) << Page();
+}
+
+TEST_F(HelpViewerTest, ALargeFileIsReadOnceForEachChange) {
+  // 50,000 topics, read correctly; how long that takes is measured by bench/help_bench.cpp.
+  constexpr int topics = 50'000;
+  const std::string large = testing::LargeHelpFile(topics);
+  Install(QByteArray::fromStdString(large));
+  const std::size_t reads = HelpFileReadsForTesting();
+  const std::string last = testing::LargeHelpKeyword(topics);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, last.c_str()));
+  EXPECT_EQ(Viewer().CurrentKeyword(), last);
+  ClickLink(("topic:" + testing::LargeHelpLinkKeyword(topics - 1)).c_str());
+  EXPECT_EQ(Viewer().CurrentKeyword(), testing::LargeHelpKeyword(topics - 1));
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, testing::LargeHelpLinkKeyword(1).c_str()));
+  EXPECT_EQ(Viewer().CurrentKeyword(), testing::LargeHelpKeyword(1));
+  EXPECT_EQ(HelpFileReadsForTesting(), reads + 1) << "the unchanged file is read once";
+
+  // Changed, it is read again at the next request, and the change is shown.
+  QFile::remove(folder_.filePath(HelpName));
+  Install(SmallHelp);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_INDEX, nullptr));
+  EXPECT_TRUE(Page().starts_with("Small Help")) << Page().substr(0, 80);
+  EXPECT_EQ(HelpFileReadsForTesting(), reads + 2);
+
+  // After a problem, and in a new viewer, the file is read again.
+  EXPECT_FALSE(WinHelp(nullptr, HelpName, HELP_KEY, "NoSuchTopic"));
+  WinHelp(nullptr, HelpName, HELP_QUIT, nullptr);
+  ASSERT_TRUE(WinHelp(nullptr, HelpName, HELP_KEY, "Name"));
+  EXPECT_EQ(HelpFileReadsForTesting(), reads + 3);
 }
 
 TEST_F(HelpViewerTest, FoldersAreSearchedInOrderAndTheCurrentFolderNever) {

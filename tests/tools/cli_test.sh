@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # cyclonym-name run as a real process: names the reference rings as the naming tables give
-# them, and refuses bad input line by line without losing the good lines or crashing.
+# them, and refuses bad input line by line without losing the good lines or crashing; input
+# that cannot be read (a folder, a closed standard input) and output that cannot be written
+# (a full device, a closed or broken pipe) are reported with status 2, never a core dump,
+# and a broken pipe ends the run even with SIGPIPE ignored.
 # Usage: cli_test.sh PATH/TO/cyclonym-name PATH/TO/data
 set -u
 tool=$1
@@ -45,6 +48,47 @@ grep -q '^line 1: line too long' "$scratch/err" || fail "long line: $(head -c 30
 status=$?
 [ "$status" -eq 0 ] || fail "empty input: exit status $status"
 [ ! -s "$scratch/out" ] && [ ! -s "$scratch/err" ] || fail "empty input printed something"
+
+# 5. Standard input that cannot be read: a folder, or closed.
+"$tool" < / > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "stdin a folder: exit status $status, want 2"
+[ "$(cat "$scratch/err")" = "cyclonym-name: cannot read standard input: Is a directory" ] ||
+  fail "stdin a folder: $(cat "$scratch/err")"
+"$tool" <&- > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "stdin closed: exit status $status, want 2"
+[ "$(cat "$scratch/err")" = "cyclonym-name: cannot read standard input: Bad file descriptor" ] ||
+  fail "stdin closed: $(cat "$scratch/err")"
+
+# 6. Output that cannot be written: the help to a full device or a closed standard output.
+"$tool" --help > /dev/full 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--help >/dev/full: exit status $status, want 2"
+[ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: No space left on device" ] ||
+  fail "--help >/dev/full: $(cat "$scratch/err")"
+"$tool" --help >&- 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--help >&-: exit status $status, want 2"
+grep -q '^cyclonym-name: cannot write the output: Bad file descriptor$' "$scratch/err" ||
+  fail "--help >&-: $(cat "$scratch/err")"
+
+# 7. A reader that goes away, with SIGPIPE ignored: the tool stops at the first failed write.
+(
+  trap '' PIPE
+  yes H,H,H,H,H,OH 2> /dev/null | timeout 20 "$tool" 2> "$scratch/err" | head -n 1 > "$scratch/out"
+  echo "${PIPESTATUS[1]}" > "$scratch/status"
+)
+[ "$(cat "$scratch/status")" = 2 ] || fail "broken pipe: exit status $(cat "$scratch/status"), want 2"
+[ "$(cat "$scratch/out")" = phenol ] || fail "broken pipe: printed $(cat "$scratch/out")"
+grep -q '^cyclonym-name: cannot write the output: Broken pipe$' "$scratch/err" ||
+  fail "broken pipe: $(cat "$scratch/err")"
+
+# 8. A UTF-8 byte-order mark before the first line, as some editors write it, is skipped.
+printf '\xef\xbb\xbfH,H,H,H,H,OH\r\n' | "$tool" > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 0 ] || fail "byte-order mark: exit status $status: $(cat "$scratch/err")"
+[ "$(cat "$scratch/out")" = phenol ] || fail "byte-order mark: printed $(cat "$scratch/out")"
 
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # cyclonym-draw run as a real process with no display and no Qt platform chosen, as a
-# teacher runs it on a server: it must pick the offscreen platform by itself, and report
-# a bad ring and an unwritable file with its exit statuses. A worksheet must be a PDF
-# that poppler reads without complaint, with its pages, the names cyclonym-name gives for
-# the same seed and the seed in its footer, and the same file again for the same seed.
+# teacher runs it on a server: it must pick the offscreen platform by itself (whatever
+# QT_QPA_PLATFORM says), print nothing of Qt's on success, and report a bad ring and an
+# unwritable file with its exit statuses. A worksheet must be a PDF that poppler reads
+# without complaint, with its pages, the names cyclonym-name gives for the same seed and
+# the seed in its footer, and the same file again for the same seed and from the footer's
+# command. The fault harness, without root: a file-size limit stands for a full disk, and
+# for every format of a ring and a sheet the old file must stay byte for byte, with no
+# temporary file beside it; a FIFO must be refused, not waited on; with no font the tool
+# must refuse to draw boxes; the help to a full or closed output must fail.
 # Usage: draw_cli_test.sh PATH/TO/cyclonym-draw PATH/TO/cyclonym-name
 set -u
 tool=$1
@@ -12,11 +17,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tool" "$@"; }
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$tool" "$@"; }
 
 run "NH2,Br,H,CH3,NO2,H" --locants -o "$scratch/ring.png" 2> "$scratch/err"
 status=$?
 [ "$status" -eq 0 ] || fail "drawing: exit status $status: $(cat "$scratch/err")"
+[ ! -s "$scratch/err" ] || fail "drawing: Qt's chatter on standard error: $(cat "$scratch/err")"
 [ "$(head -c 8 "$scratch/ring.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "ring.png is not a PNG"
 
@@ -68,6 +74,94 @@ done < "$scratch/names"
 run --sheet 12 --seed 7 -o "$scratch/again.pdf" 2> "$scratch/err" || fail "again: $(cat "$scratch/err")"
 cmp -s <(grep -av CreationDate "$scratch/sheet.pdf") <(grep -av CreationDate "$scratch/again.pdf") ||
   fail "the same seed gave a different PDF"
+
+# The footer's command, with its --title, makes the same sheet again.
+run --sheet 3 --seed 7 --title "Quiz 3: it's aromatic" -o "$scratch/titled.pdf" 2> "$scratch/err" ||
+  fail "titled sheet: $(cat "$scratch/err")"
+command=$(pdftotext -f 1 -l 1 "$scratch/titled.pdf" - | sed -n 's/^Seed 7: \(.*\) makes this sheet again$/\1/p')
+[[ "$command" == "cyclonym-draw --sheet 3 --seed 7 --title 'Quiz 3: it'\\''s aromatic'" ]] ||
+  fail "the footer gives the command \"$command\""
+eval "run ${command#cyclonym-draw } -o \"\$scratch/remade.pdf\"" 2> "$scratch/err" ||
+  fail "the footer's command: $(cat "$scratch/err")"
+cmp -s <(grep -av CreationDate "$scratch/titled.pdf") <(grep -av CreationDate "$scratch/remade.pdf") ||
+  fail "the footer's command made another sheet"
+
+# Any QT_QPA_PLATFORM, even one that cannot be used here: the tool uses the offscreen one.
+for platform in bogus xcb wayland; do
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$tool" "NH2,Br,H,CH3,NO2,H" \
+    -o "$scratch/platform.png" 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 0 ] || fail "QT_QPA_PLATFORM=$platform: exit status $status: $(cat "$scratch/err")"
+done
+
+# The fault harness. A file-size limit of 1 KiB (ulimit -f 1, every output here is larger)
+# with SIGXFSZ ignored, so that a write past it fails as on a full disk instead of killing
+# the tool. Status 2, the system's reason, the old file byte for byte, nothing beside it.
+full=$scratch/full
+mkdir "$full"
+head -c 5000 /dev/urandom > "$scratch/old"
+for target in ring.png ring.svg ring.pdf sheet.pdf sheet.png; do
+  cp "$scratch/old" "$full/$target"
+  case $target in
+    ring.*) what=(--locants "NH2,Br,H,CH3,NO2,H") ;;
+    *) what=(--sheet 60 --seed 7) ;;
+  esac
+  (
+    ulimit -f 1
+    trap '' XFSZ
+    run "${what[@]}" -o "$full/$target"
+  ) 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$target on a full disk: exit status $status, want 2"
+  [ "$(cat "$scratch/err")" = "cyclonym-draw: cannot write \"$full/$target\": File too large" ] ||
+    fail "$target on a full disk: $(cat "$scratch/err")"
+  cmp -s "$scratch/old" "$full/$target" || fail "$target on a full disk: the old file changed"
+done
+[ "$(ls -A "$full" | tr '\n' ' ')" = "ring.pdf ring.png ring.svg sheet.pdf sheet.png " ] ||
+  fail "a full disk left other files: $(ls -A "$full")"
+
+# A FIFO as the output is refused at once, not opened and waited on, and stays a FIFO.
+mkfifo "$scratch/fifo.png"
+timeout 20 env -u QT_QPA_PLATFORM "$tool" "NH2,Br,H,CH3,NO2,H" -o "$scratch/fifo.png" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "FIFO: exit status $status, want 2"
+grep -q 'fifo.png": it is a FIFO, not a regular file$' "$scratch/err" || fail "FIFO: $(cat "$scratch/err")"
+[ -p "$scratch/fifo.png" ] || fail "the FIFO was replaced"
+
+# With no font at all (fontconfig finds none) the tool refuses to draw empty boxes.
+mkdir "$scratch/fonts"
+cat > "$scratch/fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<fontconfig><dir>$scratch/fonts/none</dir><cachedir>$scratch/fonts/cache</cachedir></fontconfig>
+CONF
+for target in nofont.png nofont.pdf; do
+  FONTCONFIG_FILE=$scratch/fonts/fonts.conf run "NH2,Br,H,CH3,NO2,H" -o "$scratch/$target" \
+    2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "no font: exit status $status, want 2"
+  grep -q '^cyclonym-draw: no usable font: ' "$scratch/err" || fail "no font: $(cat "$scratch/err")"
+  [ ! -e "$scratch/$target" ] || fail "no font: $target was written"
+done
+
+# The help to a full device, or to a closed standard output.
+run --help > /dev/full 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--help >/dev/full: exit status $status, want 2"
+[ "$(cat "$scratch/err")" = "cyclonym-draw: cannot write the help: No space left on device" ] ||
+  fail "--help >/dev/full: $(cat "$scratch/err")"
+run --help >&- 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--help >&-: exit status $status, want 2"
+
+# The same SVG in a locale with a decimal comma, where that locale is installed
+# (scripts/install-deps.sh makes it).
+if locale -a 2> /dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  run "NH2,Br,H,CH3,NO2,H" --locants -o "$scratch/c.svg"
+  LC_ALL=de_DE.UTF-8 run "NH2,Br,H,CH3,NO2,H" --locants -o "$scratch/de.svg"
+  cmp -s "$scratch/c.svg" "$scratch/de.svg" || fail "the SVG differs under LC_ALL=de_DE.UTF-8"
+else
+  echo "skipped: the SVG under LC_ALL=de_DE.UTF-8 (the locale is not installed)"
+fi
 
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))

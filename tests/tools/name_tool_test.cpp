@@ -1,15 +1,20 @@
 // cyclonym-name as its users see it: what it prints, what it reports and with which exit
 // status. A refused ring must never stop the rest of a file from being named, and no
-// input at all may crash it.
+// input at all may crash it; input that cannot be read and output that cannot be written
+// end the run with a message and status 2, and a failed write ends it at once.
 #include "tools/name/name_tool.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <ios>
 #include <random>
 #include <set>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/generation_outcomes.h"
@@ -137,7 +142,96 @@ TEST(NameTool, ReportsOutputThatCannotBeWritten) {
   out.setstate(std::ios::badbit);
   std::vector<std::string_view> args = {"H,H,H,H,H,OH"};
   EXPECT_EQ(RunNameTool(args, in, out, err), ExitUsage);
-  EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+  EXPECT_EQ(err.str(), "cyclonym-name: cannot write the output\n");
+}
+
+// Standard input as a file buffer gives it when the file cannot be read: some lines, then
+// the exception of std::cin's buffer, with the system's errno.
+class FailingInput : public std::streambuf {
+ public:
+  FailingInput(std::string lines, int error) : lines_(std::move(lines)), error_(error) {
+    setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("basic_filebuf::underflow error reading the file",
+                                 std::error_code(error_, std::generic_category()));
+  }
+
+ private:
+  std::string lines_;
+  int error_;
+};
+
+TEST(NameTool, InputThatCannotBeReadIsReportedAfterTheLinesBefore) {
+  FailingInput buffer("H,H,H,H,H,OH\nH,H,H,H,H,F\nH,H", EISDIR);
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunNameTool({}, in, out, err), ExitUsage);
+  EXPECT_EQ(out.str(), "phenol\nfluorobenzene\n");
+  EXPECT_EQ(err.str(), "cyclonym-name: cannot read standard input: Is a directory\n");
+}
+
+// An output that takes limit characters and then fails as a closed pipe does, counting
+// what it was offered.
+class FailingOutput : public std::streambuf {
+ public:
+  explicit FailingOutput(std::size_t limit) : limit_(limit) {}
+  std::size_t offered = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    ++offered;
+    if (offered > limit_) {
+      errno = EPIPE;
+      return traits_type::eof();
+    }
+    return c;
+  }
+
+ private:
+  std::size_t limit_;
+};
+
+TEST(NameTool, TheFirstFailedWriteEndsTheRun) {
+  // Ten thousand lines on standard input; the output is gone after the first name.
+  std::string lines;
+  for (int i = 0; i < 10000; ++i) lines += "H,H,H,H,H,OH\n";
+  std::istringstream in(lines);
+  FailingOutput buffer(7);  // "phenol\n"
+  std::ostream out(&buffer);
+  std::ostringstream err;
+  EXPECT_EQ(RunNameTool({}, in, out, err), ExitUsage);
+  EXPECT_EQ(err.str(), "cyclonym-name: cannot write the output: Broken pipe\n");
+  EXPECT_LE(buffer.offered, 8u) << "went on naming after the output was gone";
+  EXPECT_GT(in.rdbuf()->in_avail(), 0) << "read all of standard input";
+
+  // The same for rings on the command line, and for the help.
+  FailingOutput args_buffer(7);
+  std::ostream args_out(&args_buffer);
+  std::vector<std::string_view> rings(1000, "H,H,H,H,H,OH");
+  EXPECT_EQ(RunNameTool(rings, in, args_out, err), ExitUsage);
+  EXPECT_LE(args_buffer.offered, 8u);
+  FailingOutput help_buffer(100);
+  std::ostream help_out(&help_buffer);
+  std::ostringstream help_err;
+  std::vector<std::string_view> help = {"--help"};
+  EXPECT_EQ(RunNameTool(help, in, help_out, help_err), ExitUsage);
+  EXPECT_EQ(help_err.str(), "cyclonym-name: cannot write the output: Broken pipe\n");
+}
+
+TEST(NameTool, AByteOrderMarkAtTheStartIsSkippedAndAnEmptyRingReportedAsEmpty) {
+  ToolRun run = RunTool({}, "\xEF\xBB\xBFH,H,H,H,H,OH\n\xEF\xBB\xBFH,H,H,H,H,F\n");
+  EXPECT_EQ(run.status, ExitRefused);
+  EXPECT_EQ(run.out, "phenol\n");
+  EXPECT_EQ(run.err.find("line 2: unknown group \"\\xEF\\xBB\\xBFH\""), 0u)
+      << "only at the start of the input: " << run.err;
+
+  ToolRun empty = RunTool({"", " ", "H,H,H,H,H,OH"});
+  EXPECT_EQ(empty.status, ExitRefused);
+  EXPECT_EQ(empty.out, "phenol\n");
+  EXPECT_EQ(empty.err, "argument 1: the ring is empty\nargument 2: the ring is empty\n");
 }
 
 std::vector<std::string> Lines(const std::string& text) {

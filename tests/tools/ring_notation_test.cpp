@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 
 #include "tests/support/rings.h"
+#include "tools/common/run_options.h"
 
 namespace cyclonym {
 namespace {
@@ -31,7 +33,8 @@ TEST(RingNotation, RefusesWithAMessageThatSaysWhy) {
   const Case cases[] = {
       {"NH2,Br,H,CH3,NO2", "5 groups, a ring has 6"},
       {"NH2,Br,H,CH3,NO2,H,H", "7 groups, a ring has 6"},
-      {"", "1 group, a ring has 6"},
+      {"", "the ring is empty"},
+      {" \t ", "the ring is empty"},
       {"H,H,,H,H,H", "group 3 is empty"},
       {"H,H, \t ,H,H,H", "group 3 is empty"},
       {"H,H,H,H,H,NO3", "unknown group \"NO3\"" + groups},
@@ -69,6 +72,28 @@ TEST(RingNotation, RandomBytesNeverParseAsSomethingElse) {
       EXPECT_EQ(error.find('\n'), std::string::npos) << "a message is one line";
     }
   }
+}
+
+TEST(Messages, OutsideTextIsEscapedSoThatNoControlCharacterReachesTheTerminal) {
+  EXPECT_EQ(EscapeForMessage("No space left on device"), "No space left on device");
+  EXPECT_EQ(EscapeForMessage("\x1b[31mred\x1b[0m \"q\" \\ \xc3\xa9\n"),
+            "\\x1B[31mred\\x1B[0m \\\"q\\\" \\\\ \\xC3\\xA9\\x0A");
+  EXPECT_EQ(EscapeForMessage(std::string(300, 'x')), std::string(200, 'x') + "...");
+  EXPECT_EQ(QuoteForMessage("a\x1b"), "\"a\\x1B\"");
+  EXPECT_EQ(SystemMessage(ENOSPC), "No space left on device");
+}
+
+TEST(Messages, PrintableUtf8HasNoControlCharacterAndNoBrokenSequence) {
+  for (std::string_view good : {"", "Name these compounds", "Quiz 3: aromatics \xC3\xA9t\xC3\xA9",
+                                "\xE2\x82\xAC 5", "\xF0\x9F\xA7\xAA", "~"}) {
+    EXPECT_TRUE(IsPrintableUtf8(good)) << good;
+  }
+  for (std::string_view bad :
+       {"tab\there", "line\n", "\x1b[2J", "del\x7f", "c1 \xC2\x9B", "\xff", "\xC3", "\xC0\xAF",
+        "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80"}) {
+    EXPECT_FALSE(IsPrintableUtf8(bad)) << QuoteForMessage(bad);
+  }
+  EXPECT_FALSE(IsPrintableUtf8(std::string_view("nul\0", 4)));
 }
 
 }  // namespace

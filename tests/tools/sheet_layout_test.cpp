@@ -245,6 +245,15 @@ TEST(SheetLayout, FooterGivesTheSeedAndTheCommandThatMakesTheSheetAgain) {
   };
   SheetRequest big_seed = Request(3, Paper::A4);
   big_seed.seed = 18446744073709551615u;
+  // A title other than the default is part of the command, as one word for a shell.
+  SheetRequest titled = Request(12, Paper::A4);
+  titled.title = "Quiz 3: it's \"aromatic\" $HOME";
+  SheetRequest plain_title = Request(12, Paper::A4);
+  plain_title.title = "Quiz-3";
+  SheetRequest no_title = Request(12, Paper::A4);
+  no_title.title = "";
+  SheetRequest default_title = Request(12, Paper::A4);
+  default_title.title = "Name these compounds";
   const Case cases[] = {
       {Request(12, Paper::A4), "Seed 7: cyclonym-draw --sheet 12 --seed 7 makes this sheet again"},
       {Request(60, Paper::Letter),
@@ -256,6 +265,13 @@ TEST(SheetLayout, FooterGivesTheSeedAndTheCommandThatMakesTheSheetAgain) {
       {big_seed,
        "Seed 18446744073709551615: cyclonym-draw --sheet 3 --seed 18446744073709551615 makes "
        "this sheet again"},
+      {titled,
+       "Seed 7: cyclonym-draw --sheet 12 --seed 7 --title 'Quiz 3: it'\\''s \"aromatic\" $HOME' "
+       "makes this sheet again"},
+      {plain_title,
+       "Seed 7: cyclonym-draw --sheet 12 --seed 7 --title Quiz-3 makes this sheet again"},
+      {no_title, "Seed 7: cyclonym-draw --sheet 12 --seed 7 --title '' makes this sheet again"},
+      {default_title, "Seed 7: cyclonym-draw --sheet 12 --seed 7 makes this sheet again"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);

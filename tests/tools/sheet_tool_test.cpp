@@ -4,7 +4,8 @@
 // a footer); the answers given away on the sheet's pages, or the key without its red
 // numbers; a key name that does not fit its box; a PDF that is not a PDF or has the wrong
 // number of pages, or differs for the same seed; a PNG of the wrong size; bad command
-// lines that still write something, and failed writes that leave a file behind.
+// lines (a title with control characters among them) that still write something, and
+// failed writes that leave a file behind.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -356,6 +357,12 @@ TEST_F(SheetTool, BadCommandLinesAreReportedAndWriteNothing) {
       {{"--sheet", "5", "-o", pdf, "--seed", "x"}, "--seed takes a whole number from 0 to"},
       {{"--sheet", "5", "-o", pdf, "--seed", "-1"}, "not \"-1\""},
       {{"--sheet", "5", "-o", pdf, "--title"}, "--title needs a value"},
+      {{"--sheet", "5", "-o", pdf, "--title", "Quiz\t3"},
+       "--title takes printable UTF-8 text, without tabs, newlines or other control "
+       "characters, not \"Quiz\\x093\""},
+      {{"--sheet", "5", "-o", pdf, "--title", "Quiz\n3"}, "not \"Quiz\\x0A3\""},
+      {{"--sheet", "5", "-o", pdf, "--title", "\x1b[2J"}, "not \"\\x1B[2J\""},
+      {{"--sheet", "5", "-o", pdf, "--title", "caf\xe9"}, "not \"caf\\xE9\""},
       {{"--sheet", "5", "-o", pdf, "--no-key", "--key-only"},
        "--no-key and --key-only do not go together"},
       {{"--sheet", "5", "-o", pdf, "H,H,H,H,H,F"},

@@ -1,6 +1,7 @@
 #include "tools/common/ring_notation.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace cyclonym {
 namespace {
@@ -30,30 +31,39 @@ std::string_view KnownGroups() {
 }
 
 std::string QuoteForMessage(std::string_view text, std::size_t max_chars) {
-  std::string quoted = "\"";
+  return "\"" + EscapeForMessage(text, max_chars) + "\"";
+}
+
+std::string EscapeForMessage(std::string_view text, std::size_t max_chars) {
+  std::string escaped;
   std::size_t shown = 0;
   for (unsigned char c : text) {
     if (shown == max_chars) {
-      quoted += "...";
+      escaped += "...";
       break;
     }
     if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
+      escaped += '\\';
+      escaped += static_cast<char>(c);
     } else if (c >= 0x20 && c < 0x7f) {
-      quoted += static_cast<char>(c);
+      escaped += static_cast<char>(c);
     } else {
       char hex[5];
       std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      quoted += hex;
+      escaped += hex;
     }
     ++shown;
   }
-  quoted += '"';
-  return quoted;
+  return escaped;
 }
 
+std::string SystemMessage(int error) { return EscapeForMessage(std::strerror(error)); }
+
 bool ParseRing(std::string_view text, RingCodes& ring, std::string& error) {
+  if (TrimBlanks(text).empty()) {
+    error = "the ring is empty";
+    return false;
+  }
   // Count first, so that a ring with the wrong number of groups is reported as such
   // rather than by whatever its first odd group happens to be.
   std::size_t groups = 1;

@@ -34,4 +34,13 @@ std::string_view KnownGroups();
 // readable line.
 std::string QuoteForMessage(std::string_view text, std::size_t max_chars = 24);
 
+// Other text that the tools print but do not make, such as the system's or Qt's reason why
+// something failed: escaped as QuoteForMessage escapes it (so that no control character,
+// such as a terminal's escape code, reaches the terminal), but without the quotes, and cut
+// after max_chars characters.
+std::string EscapeForMessage(std::string_view text, std::size_t max_chars = 200);
+
+// The system's text for an errno value ("No space left on device"), escaped.
+std::string SystemMessage(int error);
+
 }  // namespace cyclonym

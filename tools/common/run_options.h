@@ -13,6 +13,11 @@ namespace cyclonym {
 // On success sets value and returns true; otherwise leaves value as it was.
 bool ParseWholeNumber(std::string_view text, std::uint64_t& value);
 
+// The whole text is valid UTF-8 and holds no control character: none of U+0000 to U+001F,
+// U+007F (DEL) and U+0080 to U+009F, among them the tab, the newline and the escape that
+// starts a terminal's control sequences.
+bool IsPrintableUtf8(std::string_view text);
+
 // Seeds the program's random source once for a whole run: from seed when one is given,
 // otherwise from the time of day. Returns the seed used, so that the run can be made
 // again with --seed. Reseeding from the clock for every compound, as a problem in the

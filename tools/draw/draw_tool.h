@@ -14,6 +14,7 @@
 
 #include "model/compound.h"
 #include "platform/picture.h"
+#include "tools/draw/draw_options.h"
 
 namespace cyclonym {
 
@@ -23,7 +24,6 @@ inline constexpr int DrawExitRefused = 1;  // the ring could not be read
 inline constexpr int DrawExitUsage =
     2;  // the command line was wrong, or the file could not be written
 
-inline constexpr int MaxDrawScale = 8;
 inline constexpr int DrawMargin = 8;  // client pixels of white around the picture's box
 
 // The picture the program's window shows for the compound record as it stands: the
@@ -35,7 +35,10 @@ Picture PictureOfCompound(bool locants);
 // the ring in the compound record.
 Picture PictureOfRing(const RingCodes& ring, bool locants);
 
-// args excludes the program name. REQUIRES: a QGuiApplication exists.
+// Runs the tool; args excludes the program name. Every file goes through WriteOutputFile
+// (output_file.h). With no font that can draw the labels (every character would be an
+// empty box) it draws nothing and returns DrawExitUsage. REQUIRES: a QGuiApplication
+// exists.
 int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace cyclonym

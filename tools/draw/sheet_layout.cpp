@@ -100,12 +100,26 @@ KeyRow RowAt(const Box& body, int index, int number, const Box& frame) {
   return key;
 }
 
+// The text as one word of a shell's command line: as it is when it holds nothing a shell
+// reads, otherwise in single quotes, a quote in it written '\''.
+std::string ShellWord(std::string_view text) {
+  auto plain = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("-_./:=+,@%").find(c) != std::string_view::npos;
+  };
+  if (!text.empty() && std::all_of(text.begin(), text.end(), plain)) return std::string(text);
+  std::string word = "'";
+  for (char c : text) word += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
+
 std::string FooterLeft(const SheetRequest& request) {
   std::string command = "cyclonym-draw --sheet " + std::to_string(request.count) + " --seed " +
                         std::to_string(request.seed);
   if (request.paper == Paper::Letter) command += " --paper letter";
   if (!request.questions) command += " --key-only";
   if (!request.key) command += " --no-key";
+  if (request.title != DefaultSheetTitle) command += " --title " + ShellWord(request.title);
   return "Seed " + std::to_string(request.seed) + ": " + command + " makes this sheet again";
 }
 

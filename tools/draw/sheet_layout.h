@@ -92,7 +92,8 @@ struct SheetPage {
   Box title_box;
   std::vector<QuestionCell> cells;  // on a sheet page
   std::vector<KeyRow> rows;         // on a key page
-  std::string footer_left;          // the seed and how to make the sheet again
+  std::string footer_left;          // the seed and the command that makes the sheet again,
+                                    // with every option that changes it, --title too
   std::string footer_right;         // "Page 2 of 3"
   Box footer_box;
   friend bool operator==(const SheetPage&, const SheetPage&) = default;

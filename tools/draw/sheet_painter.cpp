@@ -19,6 +19,7 @@ namespace {
 constexpr int PdfResolution = 1200;
 constexpr double PointsPerInch = 72;
 constexpr int SmallestNameSize = 6;
+constexpr int SmallestFooterSize = 5;
 constexpr double RuleWidth = 0.5;
 
 QRectF ToQRectF(const Box& box) { return {box.x, box.y, box.width, box.height}; }
@@ -135,7 +136,15 @@ void PaintSheetPage(QPainter& painter, const SheetPage& page,
   const double right_width = QFontMetricsF(painter.font()).horizontalAdvance(right);
   Box left = page.footer_box;
   left.width = std::max(0.0, left.width - right_width - SheetFooterSize);
-  DrawElided(painter, left, Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(page.footer_left));
+  // The command that makes the sheet again is smaller rather than cut, as far as it can be.
+  const QString footer = FromUtf8(page.footer_left);
+  QFont footer_font = painter.font();
+  while (footer_font.pixelSize() > SmallestFooterSize &&
+         QFontMetricsF(footer_font).horizontalAdvance(footer) > left.width) {
+    footer_font.setPixelSize(footer_font.pixelSize() - 1);
+  }
+  painter.setFont(footer_font);
+  DrawElided(painter, left, Qt::AlignLeft | Qt::AlignVCenter, footer);
   painter.drawText(ToQRectF(page.footer_box), Qt::AlignRight | Qt::AlignVCenter, right);
   painter.restore();
 }
@@ -174,6 +183,7 @@ QSize SheetPageImageSize(const SheetLayout& layout) {
 QImage SheetPageImage(const SheetLayout& layout, const std::vector<SheetCompound>& compounds,
                       std::size_t page) {
   QImage image(SheetPageImageSize(layout), QImage::Format_RGB32);
+  if (image.isNull()) return image;  // not enough memory
   const int dots_per_metre = static_cast<int>(std::lround(SheetPngDpi / 0.0254));
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);

@@ -51,7 +51,8 @@ bool WriteSheetPdf(const SheetLayout& layout, const std::vector<SheetCompound>& 
 // The size of a page's image at SheetPngDpi.
 QSize SheetPageImageSize(const SheetLayout& layout);
 
-// One page painted on white at SheetPngDpi. REQUIRES: page < layout.pages.size().
+// One page painted on white at SheetPngDpi, or a null image when there is not enough
+// memory for one. REQUIRES: page < layout.pages.size().
 QImage SheetPageImage(const SheetLayout& layout, const std::vector<SheetCompound>& compounds,
                       std::size_t page);
 

@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 #include <type_traits>
 #include <variant>
 
@@ -39,11 +41,13 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-// The centre of a pixel.
+// The centre of a pixel, with a decimal point in every locale: std::to_chars never reads
+// the locale, where printf's "%.1f" writes "215,5" in a German one, which SVG does not read.
 std::string Centre(Coord c) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", c + 0.5);
-  return text;
+  char text[32];
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, c + 0.5, std::chars_format::fixed, 1);
+  return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 }  // namespace

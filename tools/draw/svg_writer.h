@@ -11,7 +11,7 @@
 namespace cyclonym {
 
 // box is the part of the picture to show, in client pixels; the document is scale times
-// as large in pixels, on a white ground.
+// as large in pixels, on a white ground. The numbers are the same in every locale.
 std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& box, int scale);
 
 }  // namespace cyclonym

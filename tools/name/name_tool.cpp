@@ -1,7 +1,10 @@
 #include "tools/name/name_tool.h"
 
+#include <cerrno>
+#include <ios>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/compound.h"
@@ -47,39 +50,45 @@ constexpr std::string_view HelpAfter =
     "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
-    "was named, 1 when any was refused, 2 for a wrong command line.\n";
+    "was named, 1 when any was refused, 2 for a wrong command line, or when standard\n"
+    "input could not be read or the output could not be written.\n";
 
-constexpr std::uint64_t MaxRandomCompounds = 10'000'000;
+// Where the run's output failed: the first failed write's errno (0 when the system gave
+// none, as for a test's string stream), kept once the stream has gone bad. A stream gone
+// bad writes nothing more, so errno still holds the failed write's reason when this runs
+// right after it; the caller clears errno before writing.
+struct OutputState {
+  bool failed = false;
+  int error = 0;
 
-struct Options {
-  bool canonical = false;
-  bool all = false;
-  std::uint64_t random = 0;  // compounds to make; 0 when --random is not given
-  bool seeded = false;
-  std::uint64_t seed = 0;
-  struct Ring {
-    std::string_view text;
-    std::size_t argument;  // its place on the command line, counting from 1
-  };
-  std::vector<Ring> rings;
+  bool Failed(const std::ostream& out) {
+    if (!failed && !out) {
+      failed = true;
+      error = errno;
+    }
+    return failed;
+  }
 };
 
 class Namer {
  public:
-  Namer(const Options& options, std::ostream& out, std::ostream& err)
-      : options_(options), out_(out), err_(err) {}
+  Namer(const NameOptions& options, std::ostream& out, std::ostream& err, OutputState& output)
+      : options_(options), out_(out), err_(err), output_(output) {}
 
-  // Names one ring, or reports why it cannot; where says which input it came from.
-  void Name(std::string_view text, std::string_view where) {
+  // Names one ring, or reports why it cannot; where says which input it came from. Returns
+  // false once the output has failed.
+  bool Name(std::string_view text, std::string_view where) {
     RingCodes ring{};
     if (!ParseRing(text, ring, error_)) {
       Refuse(where, error_);
-      return;
+      return true;
     }
     PlaceRing(ring);
     NameCompound();
+    errno = 0;
     if (options_.canonical) out_ << FormatRing(Compound.Canonical) << '\t';
     out_ << Compound.CorrectName << '\n';
+    return !output_.Failed(out_);
   }
 
   void Refuse(std::string_view where, std::string_view why) {
@@ -90,9 +99,10 @@ class Namer {
   bool refused() const { return refused_; }
 
  private:
-  const Options& options_;
+  const NameOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
+  OutputState& output_;
   std::string error_;
   bool refused_ = false;
 };
@@ -122,20 +132,38 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-void NameLines(std::istream& in, Namer& namer) {
+// The UTF-8 byte-order mark that some editors put at the start of a text file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Names the lines of in until its end or the first failed write. Returns false, having
+// reported it, when in could not be read.
+bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
   std::streambuf* buffer = in.rdbuf();
-  if (buffer == nullptr) return;
+  if (buffer == nullptr) return true;
   std::string line;
   bool too_long = false;
-  for (std::size_t number = 1; ReadLine(*buffer, line, too_long); ++number) {
-    std::string where = "line " + std::to_string(number);
-    if (too_long) {
-      namer.Refuse(where,
-                   "line too long (more than " + std::to_string(MaxLineLength) + " characters)");
-    } else if (!IsBlankLine(line)) {
-      namer.Name(line, where);
+  try {
+    for (std::size_t number = 1; ReadLine(*buffer, line, too_long); ++number) {
+      if (number == 1 && std::string_view(line).starts_with(ByteOrderMark)) {
+        line.erase(0, ByteOrderMark.size());
+      }
+      std::string where = "line " + std::to_string(number);
+      if (too_long) {
+        namer.Refuse(where,
+                     "line too long (more than " + std::to_string(MaxLineLength) + " characters)");
+      } else if (!IsBlankLine(line) && !namer.Name(line, where)) {
+        return true;  // the output is gone; the caller reports it
+      }
     }
+  } catch (const std::ios_base::failure& failure) {
+    // A file buffer (std::cin's) throws on a read error; the code carries the errno.
+    std::string why = failure.code().category() == std::iostream_category()
+                          ? EscapeForMessage(failure.what())
+                          : EscapeForMessage(failure.code().message());
+    err << "cyclonym-name: cannot read standard input: " << why << '\n';
+    return false;
   }
+  return true;
 }
 
 void WriteRing(std::ostream& out, const RingCodes& ring) {
@@ -151,22 +179,39 @@ void WriteKeyLine(std::ostream& out) {
   out << '\t' << Compound.CorrectName << '\n';
 }
 
-void WriteAnswerKey(std::ostream& out) {
+void WriteAnswerKey(std::ostream& out, OutputState& output) {
   for (const RingCodes& ring : GenerableRings()) {
     PlaceRing(ring);
     NameCompound();
+    errno = 0;
     WriteKeyLine(out);
-    if (!out) return;
+    if (output.Failed(out)) return;
   }
 }
 
-void WriteRandomCompounds(const Options& options, std::ostream& out) {
+void WriteRandomCompounds(const NameOptions& options, std::ostream& out, OutputState& output) {
   SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
-  for (std::uint64_t i = 0; i < options.random && out; ++i) {
+  for (std::uint64_t i = 0; i < options.random; ++i) {
     GenerateCompound();
     NameCompound();
+    errno = 0;
     WriteKeyLine(out);
+    if (output.Failed(out)) return;
   }
+}
+
+// Flushes out and reports a failed write, of this flush or before. Returns whether the
+// output is whole.
+bool FinishOutput(std::ostream& out, std::ostream& err, OutputState& output) {
+  if (!output.failed) {
+    errno = 0;
+    out.flush();
+  }
+  if (!output.Failed(out)) return true;
+  err << "cyclonym-name: cannot write the output";
+  if (output.error != 0) err << ": " << SystemMessage(output.error);
+  err << '\n';
+  return false;
 }
 
 int UsageError(std::ostream& err, std::string_view message) {
@@ -176,9 +221,8 @@ int UsageError(std::ostream& err, std::string_view message) {
 
 }  // namespace
 
-int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                std::ostream& err) {
-  Options options;
+bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& options,
+                     std::string& error) {
   bool options_done = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -186,37 +230,42 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
       if (arg == "--") {
         options_done = true;
       } else if (arg == "--help" || arg == "-h") {
-        out << HelpBefore << RingNotationHelp << HelpAfter;
-        return out ? ExitNamed : ExitUsage;
+        options.help = true;
+        return true;
       } else if (arg == "--version") {
-        out << VersionLine << '\n';
-        return out ? ExitNamed : ExitUsage;
+        options.version = true;
+        return true;
       } else if (arg == "--canonical") {
         options.canonical = true;
       } else if (arg == "--all") {
         options.all = true;
       } else if (arg == "--random" || arg == "--seed") {
-        if (i + 1 == args.size()) return UsageError(err, std::string(arg) + " needs a number");
+        if (i + 1 == args.size()) {
+          error = std::string(arg) + " needs a number";
+          return false;
+        }
         std::string_view number = args[++i];
         std::uint64_t value = 0;
         bool whole = ParseWholeNumber(number, value);
         if (arg == "--random") {
           if (!whole || value < 1 || value > MaxRandomCompounds) {
-            return UsageError(err, "--random takes a whole number from 1 to 10000000, not " +
-                                       QuoteForMessage(number));
+            error =
+                "--random takes a whole number from 1 to 10000000, not " + QuoteForMessage(number);
+            return false;
           }
           options.random = value;
         } else {
           if (!whole) {
-            return UsageError(err, "--seed takes a whole number from 0 to " +
-                                       std::to_string(UINT64_MAX) + ", not " +
-                                       QuoteForMessage(number));
+            error = "--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX) +
+                    ", not " + QuoteForMessage(number);
+            return false;
           }
           options.seeded = true;
           options.seed = value;
         }
       } else {
-        return UsageError(err, "unknown option " + QuoteForMessage(arg));
+        error = "unknown option " + QuoteForMessage(arg);
+        return false;
       }
     } else {
       options.rings.push_back({arg, i + 1});
@@ -225,32 +274,53 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
 
   const bool generating = options.all || options.random > 0;
   if (options.all && options.random > 0) {
-    return UsageError(err, "--all and --random do not go together");
+    error = "--all and --random do not go together";
+    return false;
   }
   if (generating && (options.canonical || !options.rings.empty())) {
-    return UsageError(err, std::string(options.all ? "--all" : "--random") +
-                               " takes no rings and no --canonical");
+    error = std::string(options.all ? "--all" : "--random") + " takes no rings and no --canonical";
+    return false;
   }
-  if (options.seeded && options.random == 0) return UsageError(err, "--seed goes with --random");
+  if (options.seeded && options.random == 0) {
+    error = "--seed goes with --random";
+    return false;
+  }
+  return true;
+}
 
-  Namer namer(options, out, err);
+int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  NameOptions options;
+  std::string error;
+  if (!ReadNameOptions(args, options, error)) return UsageError(err, error);
+
+  OutputState output;
+  if (options.help || options.version) {
+    errno = 0;
+    if (options.help) {
+      out << HelpBefore << RingNotationHelp << HelpAfter;
+    } else {
+      out << VersionLine << '\n';
+    }
+    output.Failed(out);
+    return FinishOutput(out, err, output) ? ExitNamed : ExitUsage;
+  }
+
+  Namer namer(options, out, err, output);
+  bool read = true;
   if (options.all) {
-    WriteAnswerKey(out);
+    WriteAnswerKey(out, output);
   } else if (options.random > 0) {
-    WriteRandomCompounds(options, out);
+    WriteRandomCompounds(options, out, output);
   } else if (options.rings.empty()) {
-    NameLines(in, namer);
+    read = NameLines(in, namer, err);
   } else {
-    for (const Options::Ring& ring : options.rings) {
-      namer.Name(ring.text, "argument " + std::to_string(ring.argument));
+    for (const NameOptions::Ring& ring : options.rings) {
+      if (!namer.Name(ring.text, "argument " + std::to_string(ring.argument))) break;
     }
   }
 
-  out.flush();
-  if (!out) {
-    err << "cyclonym-name: cannot write the output\n";
-    return ExitUsage;
-  }
+  if (!FinishOutput(out, err, output) || !read) return ExitUsage;
   return namer.refused() ? ExitRefused : ExitNamed;
 }
 

@@ -4,10 +4,13 @@
 // place of the process's streams.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace cyclonym {
 
@@ -19,7 +22,35 @@ inline constexpr int ExitUsage = 2;    // the command line was wrong, or output 
 // Longest input line read as a ring; anything longer is refused without being held whole.
 inline constexpr std::size_t MaxLineLength = 1024;
 
-// args excludes the program name.
+// The command line as read.
+struct NameOptions {
+  bool help = false;     // --help: nothing else is read
+  bool version = false;  // --version: nothing else is read
+  bool canonical = false;
+  bool all = false;
+  std::uint64_t random = 0;  // compounds to make; 0 when --random is not given
+  bool seeded = false;
+  std::uint64_t seed = 0;
+  struct Ring {
+    std::string_view text;
+    std::size_t argument;  // its place on the command line, counting from 1
+  };
+  std::vector<Ring> rings;  // views of args
+};
+
+inline constexpr std::uint64_t MaxRandomCompounds = 10'000'000;
+
+// Reads the command line (without the program name) into options. On a mistake sets error
+// to one line for the user, without the program's name and the pointer to --help, and
+// returns false. Any arguments at all may be given. Reads no ring: that is the naming's.
+bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& options,
+                     std::string& error);
+
+// Runs the tool: names the rings of the command line, or those of in, one per line, or
+// writes --all, --random or --help to out; reports on err. in is read only when no ring is
+// given. A read error of in (an exception from its buffer, as std::cin's gives for a
+// folder or a closed descriptor) ends the run with status 2, keeping what was named
+// before; so does the first write to out that fails. args excludes the program name.
 int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                 std::ostream& err);
 

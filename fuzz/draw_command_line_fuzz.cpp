@@ -1,0 +1,81 @@
+// Fuzzes cyclonym-draw's command line, read without Qt (tools/draw/draw_options.h): the
+// input is the arguments, separated by NUL bytes. Whatever they are, ReadDrawOptions takes
+// them as a consistent set of options (a format that fits the file's ending, numbers in
+// their ranges, a title of printable UTF-8) or gives one printable line that says why not;
+// the ring it takes is read as the tool reads it, and a sheet it asks for is laid out with
+// a footer that holds no control character.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_args.h"
+#include "tools/common/ring_notation.h"
+#include "tools/common/run_options.h"
+#include "tools/draw/draw_options.h"
+#include "tools/draw/sheet_layout.h"
+
+namespace {
+
+bool EndsWithNoCase(std::string_view text, std::string_view lower) {
+  if (text.size() < lower.size()) return false;
+  text.remove_prefix(text.size() - lower.size());
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    const char c =
+        (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace cyclonym;
+  using fuzzing::Check;
+  const std::vector<std::string_view> args =
+      fuzzing::SplitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
+
+  DrawOptions options;
+  std::string error;
+  if (!ReadDrawOptions(args, options, error)) {
+    Check(fuzzing::IsOneLine(error));
+    return 0;
+  }
+  Check(error.empty());
+  if (options.help) return 0;
+
+  Check(!options.output.empty());
+  const char* ending = options.format == Format::Png   ? ".png"
+                       : options.format == Format::Svg ? ".svg"
+                                                       : ".pdf";
+  Check(EndsWithNoCase(options.output, ending));
+  Check(options.scale >= 1 && options.scale <= MaxDrawScale);
+  Check(IsPrintableUtf8(options.title));
+  Check(!(options.no_key && options.key_only));
+  if (options.sheet == 0) {
+    Check(options.ring_argument >= 1 && options.ring_argument <= args.size());
+    Check(options.ring.data() == args[options.ring_argument - 1].data());
+    RingCodes ring{};
+    if (!ParseRing(options.ring, ring, error)) Check(fuzzing::IsOneLine(error));
+    return 0;
+  }
+
+  Check(options.sheet >= 1 && options.sheet <= MaxSheetCompounds);
+  Check(options.format != Format::Svg);
+  SheetRequest request;
+  request.count = options.sheet;
+  request.paper = options.paper;
+  request.title = options.title;
+  request.questions = !options.key_only;
+  request.key = !options.no_key;
+  request.seed = options.seed.value_or(0);
+  request.frame = {0, 0, 100, 100};
+  const SheetLayout layout = LayOutSheet(request);
+  Check(!layout.pages.empty());
+  for (const SheetPage& page : layout.pages) {
+    Check(IsPrintableUtf8(page.footer_left) && IsPrintableUtf8(page.title));
+  }
+  return 0;
+}

@@ -1,0 +1,56 @@
+// Fuzzes cyclonym-name's command line: the input is the arguments, separated by NUL bytes.
+// Whatever they are, ReadNameOptions takes them as a consistent set of options or gives
+// one printable line that says why not, and the tool, run with them (when that is quick:
+// not --all, at most 1000 random compounds), ends with its statuses and prints no control
+// character of the input on standard error.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_args.h"
+#include "tools/name/name_tool.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace cyclonym;
+  using fuzzing::Check;
+  const std::vector<std::string_view> args =
+      fuzzing::SplitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
+
+  NameOptions options;
+  std::string error;
+  const bool read = ReadNameOptions(args, options, error);
+  if (read) {
+    Check(error.empty());
+    if (!options.help) {
+      Check(!(options.all && options.random > 0));
+      Check(options.random <= MaxRandomCompounds);
+      Check(!options.seeded || options.random > 0);
+      if (options.all || options.random > 0) {
+        Check(options.rings.empty() && !options.canonical);
+      }
+      for (const NameOptions::Ring& ring : options.rings) {
+        Check(ring.argument >= 1 && ring.argument <= args.size());
+        Check(ring.text.data() == args[ring.argument - 1].data());
+      }
+    }
+    if (options.all || options.random > 1000) return 0;
+  } else {
+    Check(fuzzing::IsOneLine(error));
+  }
+
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int status = RunNameTool(args, in, out, err);
+  if (!read) {
+    Check(status == ExitUsage && out.str().empty());
+    Check(err.str().find("see cyclonym-name --help") != std::string::npos);
+  } else {
+    Check(status == ExitNamed || status == ExitRefused);
+    Check(options.help == (out.str().find("Usage: cyclonym-name") == 0));
+  }
+  Check(fuzzing::IsPrintableMessage(err.str()));
+  return 0;
+}

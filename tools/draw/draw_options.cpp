@@ -1,0 +1,160 @@
+#include "tools/draw/draw_options.h"
+
+#include <vector>
+
+#include "tools/common/ring_notation.h"
+#include "tools/common/run_options.h"
+
+namespace cyclonym {
+namespace {
+
+bool EndsWithNoCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  text.remove_prefix(text.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != ending[i]) return false;
+  }
+  return true;
+}
+
+bool EqualsNoCase(std::string_view text, std::string_view lower) {
+  return text.size() == lower.size() && EndsWithNoCase(text, lower);
+}
+
+std::optional<Format> FormatOf(std::string_view path) {
+  if (EndsWithNoCase(path, ".png")) return Format::Png;
+  if (EndsWithNoCase(path, ".svg")) return Format::Svg;
+  if (EndsWithNoCase(path, ".pdf")) return Format::Pdf;
+  return std::nullopt;
+}
+
+std::optional<int> ScaleOf(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '0' + MaxDrawScale) return std::nullopt;
+  return text[0] - '0';
+}
+
+}  // namespace
+
+bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& options,
+                     std::string& error) {
+  for (std::string_view arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
+    }
+    if (arg == "--version") {
+      options.version = true;
+      return true;
+    }
+  }
+  auto usage_error = [&error](const std::string& why) {
+    error = why;
+    return false;
+  };
+  bool options_done = false;
+  std::size_t rings = 0;
+  std::vector<std::string_view> sheet_only;  // options given that need --sheet
+  std::vector<std::string_view> ring_only;   // options given that need a RING
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (options_done || !arg.starts_with("-")) {
+      ++rings;
+      options.ring = arg;
+      options.ring_argument = i + 1;
+    } else if (arg == "--") {
+      options_done = true;
+    } else if (arg == "--locants") {
+      options.locants = true;
+      ring_only.push_back(arg);
+    } else if (arg == "--no-key" || arg == "--key-only") {
+      (arg == "--no-key" ? options.no_key : options.key_only) = true;
+      sheet_only.push_back(arg);
+    } else if (arg == "-o" || arg == "--output" || arg == "--scale" || arg == "--sheet" ||
+               arg == "--seed" || arg == "--paper" || arg == "--title") {
+      if (i + 1 == args.size()) return usage_error(std::string(arg) + " needs a value");
+      std::string_view value = args[++i];
+      std::uint64_t number = 0;
+      const bool whole = ParseWholeNumber(value, number);
+      if (arg == "--scale") {
+        std::optional<int> scale = ScaleOf(value);
+        if (!scale) {
+          return usage_error("--scale takes a whole number from 1 to " +
+                             std::to_string(MaxDrawScale) + ", not " + QuoteForMessage(value));
+        }
+        options.scale = *scale;
+        ring_only.push_back(arg);
+      } else if (arg == "--sheet") {
+        if (!whole || number < 1 || number > MaxSheetCompounds) {
+          return usage_error("--sheet takes a whole number from 1 to " +
+                             std::to_string(MaxSheetCompounds) + ", not " + QuoteForMessage(value));
+        }
+        options.sheet = static_cast<int>(number);
+      } else if (arg == "--seed") {
+        if (!whole) {
+          return usage_error("--seed takes a whole number from 0 to " + std::to_string(UINT64_MAX) +
+                             ", not " + QuoteForMessage(value));
+        }
+        options.seed = number;
+        sheet_only.push_back(arg);
+      } else if (arg == "--paper") {
+        if (EqualsNoCase(value, "a4")) {
+          options.paper = Paper::A4;
+        } else if (EqualsNoCase(value, "letter")) {
+          options.paper = Paper::Letter;
+        } else {
+          return usage_error("--paper is a4 or letter, not " + QuoteForMessage(value));
+        }
+        sheet_only.push_back(arg);
+      } else if (arg == "--title") {
+        // Drawn on every page and given in the footer's command: text, no control codes.
+        if (!IsPrintableUtf8(value)) {
+          return usage_error(
+              "--title takes printable UTF-8 text, without tabs, newlines or other control "
+              "characters, not " +
+              QuoteForMessage(value, 40));
+        }
+        options.title = std::string(value);
+        sheet_only.push_back(arg);
+      } else {
+        options.output = value;
+      }
+    } else {
+      return usage_error("unknown option " + QuoteForMessage(arg));
+    }
+  }
+  if (options.sheet > 0) {
+    if (rings > 0) return usage_error("--sheet makes its own compounds and takes no RING");
+    if (!ring_only.empty()) {
+      return usage_error(std::string(ring_only.front()) +
+                         " draws a RING and does not go with --sheet");
+    }
+    if (options.no_key && options.key_only) {
+      return usage_error("--no-key and --key-only do not go together");
+    }
+  } else {
+    if (!sheet_only.empty()) {
+      return usage_error(std::string(sheet_only.front()) + " goes with --sheet");
+    }
+    if (rings != 1) {
+      return usage_error(rings == 0 ? "no RING given"
+                                    : "one RING at a time, " + std::to_string(rings) + " given");
+    }
+  }
+  if (options.output.empty()) return usage_error("no output file given (-o FILE)");
+  std::optional<Format> format = FormatOf(options.output);
+  if (options.sheet > 0 && format == Format::Svg) format.reset();
+  if (!format) {
+    return usage_error("cannot tell the " +
+                       std::string(options.sheet > 0 ? "sheet's" : "picture's") + " format from " +
+                       QuoteForMessage(options.output, 200) +
+                       (options.sheet > 0 ? "; end the file name in .pdf or .png"
+                                          : "; end the file name in .png, .svg or .pdf"));
+  }
+  options.format = *format;
+  return true;
+}
+
+}  // namespace cyclonym

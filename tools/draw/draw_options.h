@@ -1,0 +1,44 @@
+// The command line of cyclonym-draw, read without Qt, so that it can be tested and fuzzed
+// on its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tools/draw/sheet_layout.h"
+
+namespace cyclonym {
+
+inline constexpr int MaxDrawScale = 8;
+
+enum class Format { Png, Svg, Pdf };
+
+struct DrawOptions {
+  bool help = false;     // --help or -h before any "--": nothing else is read
+  bool version = false;  // --version before any "--": nothing else is read
+  std::string_view ring;
+  std::size_t ring_argument = 0;  // its place on the command line, counting from 1
+  std::string_view output;
+  bool locants = false;
+  int scale = 1;
+  Format format = Format::Png;
+  // A worksheet: sheet > 0.
+  int sheet = 0;
+  std::optional<std::uint64_t> seed;
+  Paper paper = Paper::A4;
+  std::string title = std::string(DefaultSheetTitle);
+  bool no_key = false;
+  bool key_only = false;
+};
+
+// Reads the command line (without the program name) into options. On a mistake sets error
+// to one line for the user, without the program's name and the pointer to --help, and
+// returns false. Any arguments at all may be given. The ring is not read here, and the
+// output file is not looked at: only its name's ending, which gives the format.
+bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& options,
+                     std::string& error);
+
+}  // namespace cyclonym
