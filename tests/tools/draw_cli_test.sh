@@ -128,20 +128,24 @@ status=$?
 grep -q 'fifo.png": it is a FIFO, not a regular file$' "$scratch/err" || fail "FIFO: $(cat "$scratch/err")"
 [ -p "$scratch/fifo.png" ] || fail "the FIFO was replaced"
 
-# With no font at all (fontconfig finds none) the tool refuses to draw empty boxes.
+# With no font at all that fontconfig finds, the tool still draws with letters, not empty
+# boxes: the labels' face is loaded from its own file (fonts-dejavu-core, a dependency of the
+# package), and Qt falls back to it for a worksheet's titles and names as well.
 mkdir "$scratch/fonts"
 cat > "$scratch/fonts/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <fontconfig><dir>$scratch/fonts/none</dir><cachedir>$scratch/fonts/cache</cachedir></fontconfig>
 CONF
 for target in nofont.png nofont.pdf; do
-  FONTCONFIG_FILE=$scratch/fonts/fonts.conf run "NH2,Br,H,CH3,NO2,H" -o "$scratch/$target" \
-    2> "$scratch/err"
-  status=$?
-  [ "$status" -eq 2 ] || fail "no font: exit status $status, want 2"
-  grep -q '^cyclonym-draw: no usable font: ' "$scratch/err" || fail "no font: $(cat "$scratch/err")"
-  [ ! -e "$scratch/$target" ] || fail "no font: $target was written"
+  FONTCONFIG_FILE=$scratch/fonts/fonts.conf run "NH2,Br,H,CH3,NO2,H" -o "$scratch/ring-$target" \
+    2> "$scratch/err" || fail "no system font: the ring was not drawn: $(cat "$scratch/err")"
+  FONTCONFIG_FILE=$scratch/fonts/fonts.conf run --sheet 2 --seed 1 -o "$scratch/sheet-$target" \
+    2> "$scratch/err" || fail "no system font: the sheet was not drawn: $(cat "$scratch/err")"
+  [ -s "$scratch/ring-$target" ] && [ -s "$scratch/sheet-$target" ] ||
+    fail "no system font: $target not written"
 done
+FONTCONFIG_FILE=$scratch/fonts/fonts.conf pdftotext "$scratch/sheet-nofont.pdf" - 2> /dev/null |
+  grep -q "Name these compounds" || fail "no system font: the sheet's title is not text"
 
 # The help to a full device, or to a closed standard output.
 run --help > /dev/full 2> "$scratch/err"
