@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Check(error.empty());
-  if (options.help) return 0;
+  if (options.help || options.version) return 0;
 
   Check(!options.output.empty());
   const char* ending = options.format == Format::Png   ? ".png"

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool read = ReadNameOptions(args, options, error);
   if (read) {
     Check(error.empty());
-    if (!options.help) {
+    if (!options.help && !options.version) {
       Check(!(options.all && options.random > 0));
       Check(options.random <= MaxRandomCompounds);
       Check(!options.seeded || options.random > 0);
