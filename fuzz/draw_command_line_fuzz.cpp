@@ -64,12 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Check(options.sheet >= 1 && options.sheet <= MaxSheetCompounds);
   Check(options.format != Format::Svg);
-  SheetRequest request;
-  request.count = options.sheet;
-  request.paper = options.paper;
-  request.title = options.title;
-  request.questions = !options.key_only;
-  request.key = !options.no_key;
+  SheetRequest request = SheetRequestOf(options);
   request.seed = options.seed.value_or(0);
   request.frame = {0, 0, 100, 100};
   const SheetLayout layout = LayOutSheet(request);

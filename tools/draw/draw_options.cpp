@@ -157,4 +157,14 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
   return true;
 }
 
+SheetRequest SheetRequestOf(const DrawOptions& options) {
+  SheetRequest request;
+  request.count = options.sheet;
+  request.paper = options.paper;
+  request.title = options.title;
+  request.questions = !options.key_only;
+  request.key = !options.no_key;
+  return request;
+}
+
 }  // namespace cyclonym

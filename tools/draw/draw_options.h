@@ -38,6 +38,10 @@ struct DrawOptions {
 // to one line for the user, without the program's name and the pointer to --help, and
 // returns false. Any arguments at all may be given. The ring is not read here, and the
 // output file is not looked at: only its name's ending, which gives the format.
+// The worksheet the options ask for: its count, paper, title and pages. The seed and the
+// pictures' frame are the caller's to fill in.
+SheetRequest SheetRequestOf(const DrawOptions& options);
+
 bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& options,
                      std::string& error);
 

@@ -187,12 +187,7 @@ int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& wr
 }
 
 int WriteSheet(const DrawOptions& options, std::ostream& err) {
-  SheetRequest request;
-  request.count = options.sheet;
-  request.paper = options.paper;
-  request.title = options.title;
-  request.questions = !options.key_only;
-  request.key = !options.no_key;
+  SheetRequest request = SheetRequestOf(options);
   request.seed = SeedRun(options.seed);
   request.frame = SheetStructureFrame();
   const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count);
