@@ -19,8 +19,6 @@
 #include <vector>
 
 #include "bench/probe.h"
-#include "platform/qt/native.h"
-#include "platform/user.h"
 #include "quiz/quiz_state.h"
 #include "shell/main_window.h"
 #include "shell/quiz_application.h"
@@ -54,13 +52,11 @@ double Percentile(std::vector<double> values, double p) {
 
 class Bench {
  public:
-  Bench(QuizApplication& application) : window_(application.MainWindow->handle()) {
-    WidgetOf(window_)->installEventFilter(&counter_);
+  Bench(QuizApplication& application) : window_(application.MainWindow) {
+    window_->installEventFilter(&counter_);
   }
 
-  QPushButton* Button(int id) const {
-    return qobject_cast<QPushButton*>(WidgetOf(GetDlgItem(window_, id)));
-  }
+  QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(window_->Control(id)); }
 
   // Clicks the button and lets the event loop run until the main window has repainted.
   void Time(int id, Timings* timings) {
@@ -90,7 +86,7 @@ class Bench {
   void Redraw(Timings* timings) { Time(IdRedraw, timings); }
 
  private:
-  HWND window_;
+  MainWindow* window_;
   PaintCounter counter_;
 };
 
@@ -111,7 +107,7 @@ int Main(int argc, char** argv) {
   int qt_argc = 1;
   QuizApplication application(ProgramName, qt_argc, argv);
   if (!application.Start()) return 1;
-  if (!QTest::qWaitForWindowExposed(WidgetOf(application.MainWindow->handle()))) return 1;
+  if (!QTest::qWaitForWindowExposed(application.MainWindow)) return 1;
   QApplication::processEvents();
 
   Bench bench(application);

@@ -13,23 +13,20 @@
 #include <cstring>
 
 #include "bench/probe.h"
-#include "platform/qt/native.h"
-#include "platform/user.h"
 #include "shell/main_window.h"
 #include "shell/quiz_application.h"
 
 namespace cyclonym::bench {
 namespace {
 
-void GiveCommands(Application& application) {
-  const HWND window = application.MainWindow->handle();
+void GiveCommands(QuizApplication& application) {
+  MainWindow* window = application.MainWindow;
   auto click = [window](int id) {
-    qobject_cast<QPushButton*>(WidgetOf(GetDlgItem(window, id)))->click();
+    qobject_cast<QPushButton*>(window->Control(id))->click();
     QApplication::processEvents();
   };
   click(IdNew);
-  qobject_cast<QLineEdit*>(WidgetOf(GetDlgItem(window, IdAnswer)))
-      ->setText(QStringLiteral("benzene"));
+  qobject_cast<QLineEdit*>(window->Control(IdAnswer))->setText(QStringLiteral("benzene"));
   click(IdOk);
   click(IdRedraw);
   click(IdNew);

@@ -1,56 +1,47 @@
 // Keyboard tables: keystrokes that become commands before any other keyboard handling.
 //
-// A table is a resource in the window system's standard accelerator format: entries of a
-// flags byte, a 16-bit key and a 16-bit command id, the last entry flagged FLASTENTRY. A
-// character entry matches the character typed (with Alt held when it says FALT); a
-// FVIRTKEY entry matches a key by its virtual-key code with exactly its Shift, Ctrl and
-// Alt flags.
+// A table is a list of entries of a flags byte, a key and a command id, the last entry
+// flagged FLASTENTRY as the window system's own tables are. A character entry matches the
+// character typed (with Alt held when it says FALT, and never with Ctrl); a FVIRTKEY entry
+// matches a key by its virtual-key code with exactly its Shift, Ctrl and Alt flags.
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include "platform/resources.h"
-#include "platform/types.h"
 
 namespace cyclonym {
 
-struct AcceleratorEntry {
-  std::uint8_t flags;
-  std::uint16_t key;
-  std::uint16_t command;
-  friend bool operator==(const AcceleratorEntry&, const AcceleratorEntry&) = default;
-};
+// A loaded table, or nullptr for none.
+using HACCEL = const NamedAccelerators*;
 
-struct AcceleratorTable {
-  std::vector<AcceleratorEntry> entries;
-};
-using HACCEL = const AcceleratorTable*;
-
-// Reads a table in the standard format; false for bytes that are not one (no entries, a
-// cut entry, bytes after the last entry).
-bool ParseAcceleratorTable(std::span<const std::uint8_t> bytes, AcceleratorTable& table);
-
-// The named keyboard table of the instance, read once and kept for the rest of the run;
-// nullptr when there is none or it is damaged.
+// The named keyboard table of the instance, case ignored; nullptr when there is none.
 HACCEL LoadAccelerators(HINSTANCE instance, std::string_view name);
 
-// A keystroke as the message loop sees it. For WM_CHAR and WM_SYSCHAR, key is the
-// character; for WM_KEYDOWN and WM_SYSKEYDOWN, the virtual-key code. WM_SYS... messages
-// are the ones typed with Alt held.
-struct KeyMessage {
-  HWND window = nullptr;
-  unsigned message = 0;
-  std::uint16_t key = 0;
+// One key press as the keyboard tables see it: the virtual-key code of the key (0 for a
+// key no table can name), the character it types (0 for none; with Alt held, the
+// character the key would type without it), and the modifiers held.
+struct Keystroke {
+  std::uint16_t virtual_key = 0;
+  std::uint16_t character = 0;
+  bool alt = false;
   bool shift = false;
   bool control = false;
 };
 
-// The command id the table gives the keystroke, or nothing: exposed for tests.
-bool MatchAccelerator(HACCEL table, const KeyMessage& message, std::uint16_t& command);
+// The command id the table gives the keystroke, or false.
+bool MatchAccelerator(HACCEL table, const Keystroke& key, std::uint16_t& command);
 
-// When the keystroke matches an entry, sends the window a command with the entry's id, as
+// What a keyboard command goes to: the commands of a window that come from no control.
+class KeyCommandTarget {
+ public:
+  virtual ~KeyCommandTarget() = default;
+  virtual void OnKeyCommand(std::uint16_t command) = 0;
+};
+
+// When the keystroke matches an entry, hands the window the entry's command, as a command
 // from no control, and returns true: the keystroke is then handled.
-bool TranslateAccelerator(HWND window, HACCEL table, const KeyMessage& message);
+bool TranslateAccelerator(KeyCommandTarget* window, HACCEL table, const Keystroke& key);
 
 }  // namespace cyclonym

@@ -5,63 +5,49 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_object.h"
+#include "platform/window_access.h"
 
 namespace cyclonym {
 namespace {
 
-// Every context that has been obtained and not yet released, of all windows.
-std::vector<std::unique_ptr<DrawingContext>>& LiveContexts() {
-  static std::vector<std::unique_ptr<DrawingContext>> contexts;
-  return contexts;
-}
-
 ContextSerial last_serial = 0;
 
+// The live context behind a handle: one of the few its window holds now, or nullptr.
 DrawingContext* Live(HDC context) {
-  if (context == nullptr) return nullptr;
-  for (const auto& c : LiveContexts()) {
-    if (c.get() == context) return c.get();
+  if (context.window == nullptr) return nullptr;
+  for (const auto& c : WindowAccess::Contexts(*context.window)) {
+    if (c->serial == context.serial) return c.get();
   }
   return nullptr;
 }
 
-void Log(const DrawingContext& c, ContextEvent::Kind kind) {
-  c.window->picture.context_log.push_back({kind, c.serial, c.background_mode, c.text_colour});
+void Log(Window& window, const DrawingContext& c, ContextEvent::Kind kind) {
+  WindowAccess::PictureOf(window).context_log.push_back(
+      {kind, c.serial, c.background_mode, c.text_colour});
 }
 
-void Add(DrawingContext& c, Mark mark) {
-  c.window->picture.marks.push_back(std::move(mark));
-  c.window->Changed();
+void Add(Window& window, Mark mark) {
+  WindowAccess::PictureOf(window).marks.push_back(std::move(mark));
+  WindowAccess::Changed(window);
 }
 
 }  // namespace
 
-namespace platform_internal {
-
-void DropContextsOf(const WindowObject* window) {
-  auto& contexts = LiveContexts();
-  std::erase_if(contexts, [window](const auto& c) { return c->window == window; });
-}
-
-}  // namespace platform_internal
-
 HDC GetDC(HWND window) {
-  WindowObject* w = platform_internal::LiveWindow(window);
-  if (w == nullptr) return nullptr;
+  if (window == nullptr) return nullptr;
   auto context = std::make_unique<DrawingContext>();
-  context->window = w;
   context->serial = ++last_serial;
-  Log(*context, ContextEvent::Kind::Obtained);
-  LiveContexts().push_back(std::move(context));
-  return LiveContexts().back().get();
+  Log(*window, *context, ContextEvent::Kind::Obtained);
+  const HDC handle(window, context->serial);
+  WindowAccess::Contexts(*window).push_back(std::move(context));
+  return handle;
 }
 
 bool ReleaseDC(HWND window, HDC context) {
   DrawingContext* c = Live(context);
-  if (c == nullptr || c->window != window) return false;
-  Log(*c, ContextEvent::Kind::Released);
-  std::erase_if(LiveContexts(), [c](const auto& live) { return live.get() == c; });
+  if (c == nullptr || context.window != window) return false;
+  Log(*window, *c, ContextEvent::Kind::Released);
+  std::erase_if(WindowAccess::Contexts(*window), [c](const auto& live) { return live.get() == c; });
   return true;
 }
 
@@ -92,7 +78,7 @@ bool LineTo(HDC context, Coord x, Coord y) {
   DrawingContext* c = Live(context);
   if (c == nullptr) return false;
   Point to{x, y};
-  Add(*c, LineMark{c->position, to, c->pen_colour, c->serial});
+  Add(*context.window, LineMark{c->position, to, c->pen_colour, c->serial});
   c->position = to;
   return true;
 }
@@ -101,11 +87,11 @@ bool TextOut(HDC context, Coord x, Coord y, const char* text, int count) {
   DrawingContext* c = Live(context);
   if (c == nullptr || text == nullptr) return false;
   if (count <= 0) return true;
-  Add(*c, TextMark{{x, y},
-                   std::string(text, static_cast<std::size_t>(count)),
-                   c->text_colour,
-                   c->background_mode,
-                   c->serial});
+  Add(*context.window, TextMark{{x, y},
+                                std::string(text, static_cast<std::size_t>(count)),
+                                c->text_colour,
+                                c->background_mode,
+                                c->serial});
   return true;
 }
 

@@ -6,15 +6,16 @@
 // its current position at (0, 0), and places a text by the top-left corner of its first
 // character cell. Coordinates are client-area pixels.
 //
-// Calls with a handle that is not live (a released context, a destroyed window) do
-// nothing and report failure; the program itself never tests these results.
+// Calls with a context that is not live (released, or never obtained) do nothing and report
+// failure; the program itself never tests these results. The window a context was obtained
+// on must outlive every call with it.
 #pragma once
 
 #include "platform/types.h"
 
 namespace cyclonym {
 
-// A fresh context for drawing on the window, or nullptr for a handle that is not a window.
+// A fresh context for drawing on the window; the null context for no window.
 HDC GetDC(HWND window);
 
 // Gives the context back; it may not be used afterwards. Returns false when the context is

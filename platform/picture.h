@@ -17,10 +17,6 @@
 
 namespace cyclonym {
 
-// Every context gets a serial number, never reused, so that marks can be traced to the
-// context that drew them.
-using ContextSerial = std::uint32_t;
-
 // A straight line one pixel wide, from one end point to the other.
 struct LineMark {
   Point from;

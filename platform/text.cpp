@@ -2,7 +2,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "platform/user.h"
+#include "platform/text.h"
 
 namespace cyclonym {
 

@@ -1,11 +1,12 @@
-// The small vocabulary of the window-system layer: window and drawing-context handles,
-// colours, background modes and client-area coordinates.
+// The small vocabulary of drawing on a window: window and drawing-context handles, colours,
+// background modes and client-area coordinates.
 //
-// The program was written against a 16-bit window system, and its drawing code still
-// speaks that system's words (HWND, HDC, RGB, TRANSPARENT). The layer keeps those names so
-// that the drawing reads like what it does; nothing here depends on a real toolkit.
+// The program's drawing speaks the words of the 16-bit window system it was first written
+// for (HWND, HDC, RGB, TRANSPARENT), so that it reads like what it does; nothing here
+// depends on a real toolkit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace cyclonym {
@@ -28,13 +29,25 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-// Handles are opaque: callers pass them back to the layer and never look inside. The layer
-// checks every handle it is given, so a handle of a destroyed window or a released
-// context is refused instead of followed.
-struct WindowObject;
-struct DrawingContext;
-using HWND = WindowObject*;
-using HDC = DrawingContext*;
+// A window is owned by whoever made it (platform/window.h); its handle is its address.
+class Window;
+using HWND = Window*;
+
+// Every drawing context gets a serial number, never reused, so that a mark can be traced to
+// the context that drew it and a released context is never taken for a later one.
+using ContextSerial = std::uint32_t;
+
+// A drawing context: the window it draws on and its serial. The window keeps the contexts
+// that are live, so a context given back (or one of another window) is refused, never
+// followed. The null context is what GetDC gives for no window.
+struct HDC {
+  HWND window = nullptr;
+  ContextSerial serial = 0;
+  constexpr HDC() = default;
+  constexpr HDC(std::nullptr_t) {}  // NOLINT: compares with nullptr like a handle
+  constexpr HDC(HWND w, ContextSerial s) : window(w), serial(s) {}
+  friend constexpr bool operator==(const HDC&, const HDC&) = default;
+};
 
 // A colour as red, green and blue bytes, red in the lowest byte: RGB(255, 0, 0) is 255.
 using COLORREF = std::uint32_t;

@@ -1,15 +1,19 @@
-// Windows of the layer: creation, the paint cycle, and access to what a window shows.
+// A window's client area as the program draws on it: its retained picture and its paint
+// cycle.
 //
-// A window here is the part of a toolkit window that the program draws on: its client
-// area, kept as a retained picture (platform/picture.h), and its paint handler. The screen
-// side (platform/qt/) attaches a widget to a window and replays its picture; without one,
-// a window still draws, which is how the tests and the drawing tool use it.
+// A window here is the part of a toolkit window that the program draws on. Its client area
+// is kept as a retained picture (platform/picture.h), the lines and texts drawn since it
+// was last erased, and its paint handler draws it again. The screen side
+// (platform/qt/client_area_widget.h) shows a window's picture in a widget; without one, a
+// window still draws, which is how the tests and the drawing tool use it.
 //
-// Everything runs on the one thread of the user interface.
+// A window is owned by whoever makes it, and its handle (HWND) is its address: valid for as
+// long as the window lives. Everything runs on the one thread of the user interface.
 #pragma once
 
-#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/types.h"
@@ -24,20 +28,37 @@ using PaintHandler = std::function<void(HWND window)>;
 // uses it to schedule a repaint. It must not draw on the window.
 using PictureListener = std::function<void()>;
 
-// A new window with an empty picture, valid, nothing to paint. on_paint may be empty.
-HWND CreateWindowObject(PaintHandler on_paint = nullptr);
+struct DrawingContext;
 
-// Destroys the window and every context still obtained on it; the handles become invalid.
-// Returns false for a handle that is not a live window.
-bool DestroyWindow(HWND window);
+class Window {
+ public:
+  // A window with an empty picture, valid (nothing to paint). on_paint may be empty.
+  explicit Window(PaintHandler on_paint = nullptr);
+  ~Window();  // the contexts still obtained on it go with it
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
-// Whether the handle names a live window.
-bool IsWindow(HWND window);
+  // What the window shows.
+  const Picture& picture() const { return picture_; }
+
+  // Replaces the listener; an empty one removes it.
+  void SetPictureListener(PictureListener listener) { listener_ = std::move(listener); }
+
+ private:
+  friend struct WindowAccess;  // the paint cycle and the drawing contexts
+  PaintHandler on_paint_;
+  PictureListener listener_;
+  Picture picture_;
+  bool invalid_ = false;                                   // a repaint is due
+  bool erase_pending_ = false;                             // and it starts by clearing the picture
+  bool painting_ = false;                                  // the paint handler is running
+  std::vector<std::unique_ptr<DrawingContext>> contexts_;  // obtained and not yet released
+};
 
 // Marks the client area as needing a repaint; with erase, the repaint first clears the
 // picture. rect nullptr means the whole client area, the only form the program uses; a
 // given rectangle is widened to the whole client area, since a paint handler always draws
-// everything again. Returns false for a handle that is not a live window.
+// everything again. False for no window.
 bool InvalidateRect(HWND window, const Rect* rect, bool erase);
 
 // If the window is invalid: erases the picture if an erase is pending, then runs the paint
@@ -45,28 +66,7 @@ bool InvalidateRect(HWND window, const Rect* rect, bool erase);
 // again from inside its own paint handler.
 void UpdateWindow(HWND window);
 
-// What the window shows. REQUIRES: IsWindow(window).
+// What the window shows. REQUIRES: window is not nullptr.
 const Picture& PictureOf(HWND window);
-
-// Commands for a window, as WM_COMMAND brings them: the command id, and the child control
-// that sent it, or nullptr for a command from no control (the keyboard table).
-using CommandHandler = std::function<void(std::uint16_t id, HWND control)>;
-void SetCommandHandler(HWND window, CommandHandler handler);
-
-// Hands the window a command at once. Does nothing for a handle that is not a window or
-// a window without a command handler.
-void SendCommand(HWND window, std::uint16_t id, HWND control);
-
-// A child window of parent with the given id, such as a control; destroyed with its
-// parent at the latest. nullptr when parent is not a window.
-HWND CreateChildWindowObject(HWND parent, int id);
-
-// The parent of a child window (nullptr for a top-level one) and the id it was made with.
-HWND GetParent(HWND window);
-int GetWindowId(HWND window);
-
-// Replaces the window's listener; an empty one removes it. Does nothing for a handle that
-// is not a live window.
-void SetPictureListener(HWND window, PictureListener listener);
 
 }  // namespace cyclonym

@@ -1,5 +1,5 @@
 // The resources built into the drill program: its icon "CyclonymIcon", its keyboard table
-// "CyclonymKeys" and the template of its about box "AboutBox".
+// "CyclonymKeys" and its about box "AboutBox".
 #pragma once
 
 #include "platform/resources.h"

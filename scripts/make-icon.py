@@ -5,10 +5,9 @@ The ring is a hexagon standing on a vertex with three inner lines for the altern
 double bonds, on the edges that the program's own drawing doubles (upper right, lower
 right to bottom, and left). The script writes the same drawing four times:
 
-  resources/CyclonymIcon.ico  one 32 by 32 image, 16 colours, in the standard icon format:
-                              6-byte header, one 16-byte directory entry, and a 744-byte
-                              image (BITMAPINFOHEADER with twice the height, 16-colour
-                              palette, 4-bit colour mask, 1-bit transparency mask)
+  resources/CyclonymIcon.png  the program's own icon: one 32 by 32 image in 16 colours, a
+                              PNG with 4 bits a pixel, the standard 16-colour palette and
+                              colour 0 transparent (its alpha 0 in the tRNS chunk)
   resources/cyclonym.svg      the same lines as a scalable picture for the desktop
   resources/cyclonym-32.png   the same lines for the desktop's icon themes, 32 by 32 and
   resources/cyclonym-48.png   48 by 48: red, with the part of each pixel the lines cover
@@ -40,7 +39,7 @@ PALETTE = [
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
 RED = 9
-TRANSPARENT = 0  # colour index under a transparent pixel: black, hidden by the mask
+TRANSPARENT = 0  # the colour of a transparent pixel: black, made transparent by tRNS
 
 
 def vertex(k, scale=1.0):
@@ -93,35 +92,26 @@ def raster():
     return rows
 
 
-def ico(rows):
-    colour_mask = bytearray()
-    and_mask = bytearray()
-    for row in reversed(rows):  # bitmaps are stored bottom row first
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+
+def icon_png(rows):
+    """The program's icon: a 16-colour PNG, red where the drawing is, colour 0 elsewhere."""
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)  # filter: none
         for x in range(0, SIZE, 2):
             left = RED if row[x] else TRANSPARENT
             right = RED if row[x + 1] else TRANSPARENT
-            colour_mask.append(left << 4 | right)
-        bits = 0
-        for x in range(SIZE):
-            bits = bits << 1 | (0 if row[x] else 1)  # 1: transparent
-        and_mask += bits.to_bytes(SIZE // 8, "big")
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    header = struct.pack(
-        "<IiiHHIIiiII",
-        40,          # size of this header
-        SIZE,        # width
-        2 * SIZE,    # height of both masks together
-        1,           # planes
-        4,           # bits per pixel
-        0,           # no compression
-        len(colour_mask) + len(and_mask),
-        0, 0,        # resolution: not given
-        0, 0,        # all 16 colours used, all important
-    )
-    image = header + palette + bytes(colour_mask) + bytes(and_mask)
-    assert len(image) == 744, len(image)
-    directory = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return struct.pack("<HHH", 0, 1, 1) + directory + image
+            raw.append(left << 4 | right)
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0)  # 4 bits, palette
+    palette = b"".join(bytes(colour) for colour in PALETTE)
+    alpha = bytes([0])  # colour 0 is transparent; the others are opaque
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) +
+            chunk(b"tRNS", alpha) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            chunk(b"IEND", b""))
 
 
 def svg():
@@ -173,10 +163,6 @@ def png(size):
         for part in row:
             raw += bytes((255, 0, 0, round(255 * part)))
 
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8 bits, RGBA
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
@@ -184,8 +170,8 @@ def png(size):
 
 def main():
     resources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-    with open(os.path.join(resources, "CyclonymIcon.ico"), "wb") as f:
-        f.write(ico(raster()))
+    with open(os.path.join(resources, "CyclonymIcon.png"), "wb") as f:
+        f.write(icon_png(raster()))
     with open(os.path.join(resources, "cyclonym.svg"), "w", encoding="ascii") as f:
         f.write(svg())
     for size in (32, 48):

@@ -1,15 +1,15 @@
 #include "shell/about_box.h"
 
-#include "platform/user.h"
+#include "platform/qt/dialog_box.h"
 #include "platform/user_constants.h"
 #include "resources/program_resources.h"
 
 namespace cyclonym {
 
-bool AboutBoxProc(HWND dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
+bool AboutBoxProc(QDialog* dialog, unsigned message, std::uintptr_t wparam, std::intptr_t) {
   switch (message) {
     case WM_INITDIALOG:
-      return true;  // the dialog manager focuses the first item that takes it: OK
+      return true;  // the box focuses its first button: OK
     case WM_COMMAND:
       if (wparam == IDOK || wparam == IDCANCEL) {
         EndDialog(dialog, 1);
@@ -21,10 +21,6 @@ bool AboutBoxProc(HWND dialog, unsigned message, std::uintptr_t wparam, std::int
   }
 }
 
-void ShowAboutBox(HWND owner) {
-  DLGPROC procedure = MakeProcInstance(AboutBoxProc, ProgramInstance());
-  DialogBox(ProgramInstance(), "AboutBox", owner, procedure);
-  FreeProcInstance(procedure);
-}
+void ShowAboutBox(QWidget* owner) { DialogBox(ProgramInstance(), "AboutBox", owner, AboutBoxProc); }
 
 }  // namespace cyclonym

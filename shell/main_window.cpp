@@ -1,38 +1,68 @@
 #include "shell/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <string>
+
 #include "platform/qt/help.h"
-#include "platform/user.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/toolkit.h"
+#include "platform/qt/window_placement.h"
+#include "platform/text.h"
 #include "platform/user_constants.h"
-#include "platform/window.h"
 #include "quiz/commands.h"
 #include "resources/program_resources.h"
 #include "shell/about_box.h"
 
 namespace cyclonym {
 
-MainWindow::MainWindow(TopLevelWindow* parent, std::string_view title)
-    : TopLevelWindow(parent, title) {
-  attributes().style = WS_OVERLAPPEDWINDOW;
-  // The controls, in the order they are created; positions are client-area pixels.
-  AddChild<PushButton>(IdNew, "&New", 50, 300, 70, 24);
-  AddChild<PushButton>(IdOk, "&OK", 140, 300, 70, 24);
-  AddChild<PushButton>(IdCancel, "&Cancel", 230, 300, 70, 24);
-  AddChild<PushButton>(IdRedraw, "&Redraw", 320, 300, 70, 24);
-  AddChild<PushButton>(IdAbout, "&About", 80, 335, 70, 24);
-  AddChild<PushButton>(IdHelp, "&Help", 180, 335, 70, 24);
-  AddChild<PushButton>(IdExit, "&Exit", 280, 335, 70, 24);
-  AnswerEdit = AddChild<EditControl>(IdAnswer, "", 30, 265, 380, 24);
+MainWindow::MainWindow(std::string_view title) : ClientAreaWidget([this](HWND) { OnPaint(); }) {
+  setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  // The window's icon, which every other window of the program (the help viewer, the
+  // boxes) shows too.
+  const QIcon icon = LoadIcon(ProgramInstance(), "CyclonymIcon");
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+  setWindowIcon(icon);
 
-  BindControl(IdNew, OnNew);
-  BindControl(IdOk, OnCheck);
-  BindControl(IdCancel, OnCancel);
-  BindControl(IdRedraw, OnRedraw);
-  BindControl(IdAbout, OnAbout);
-  BindControl(IdHelp, OnHelp);
-  BindControl(IdExit, OnExit);
+  // The controls, in the order they are created; places are client-area pixels.
+  AddButton(IdNew, "&New", 50, 300, OnNew);
+  AddButton(IdOk, "&OK", 140, 300, OnCheck);
+  AddButton(IdCancel, "&Cancel", 230, 300, OnCancel);
+  AddButton(IdRedraw, "&Redraw", 320, 300, OnRedraw);
+  AddButton(IdAbout, "&About", 80, 335, OnAbout);
+  AddButton(IdHelp, "&Help", 180, 335, OnHelp);
+  AddButton(IdExit, "&Exit", 280, 335, OnExit);
+  // One line, left-aligned, scrolling sideways as the text grows, with Qt's default limit.
+  AnswerEdit = new QLineEdit(this);
+  AnswerEdit->setGeometry(30, 265, 380, 24);
+  // Closing destroys the window with its controls (QuizApplication ends the loop then).
+  setAttribute(Qt::WA_DeleteOnClose);
+  OnCreated();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::AddButton(int id, const char* text, int left, int top, void (*command)()) {
+  auto* button = new QPushButton(QString::fromLatin1(text), this);
+  button->setGeometry(left, top, 70, 24);
+  // No default button, and the "&" underlines a letter without making a Qt shortcut:
+  // keyboard commands come from the keyboard table alone, once each.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setShortcut(QKeySequence());
+  // A button never takes the focus, not even from a click: the answer box keeps it and its
+  // selection, so OK judges what was selected, typing goes on into the answer, and neither
+  // Space nor an arrow key can reach a button.
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QPushButton::clicked, this, [command] { command(); });
+  buttons_[id - IdNew] = button;
+}
+
+QWidget* MainWindow::Control(int id) const {
+  if (id == IdAnswer) return AnswerEdit;
+  if (id >= IdNew && id <= IdExit) return buttons_[id - IdNew];
+  return nullptr;
+}
 
 void MainWindow::OnKeyCommand(std::uint16_t command) {
   // Keyboard ids are characters, told apart from control ids by their source: 0x65 is Exit
@@ -68,57 +98,63 @@ void MainWindow::OnKeyCommand(std::uint16_t command) {
   }
 }
 
-void MainWindow::GetWindowClass(WindowClassAttributes& attributes) {
-  TopLevelWindow::GetWindowClass(attributes);
-  attributes.icon = LoadIcon(ProgramInstance(), "CyclonymIcon");
-}
-
-void MainWindow::OnCreated() {
-  TopLevelWindow::OnCreated();
-  MoveWindow(handle(), 50, 10, 450, 400, true);
-}
+void MainWindow::OnCreated() { MoveWindow(this, 50, 10, 450, 400, true); }
 
 bool MainWindow::OnCloseQuery() { return true; }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!OnCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();  // and the window is destroyed once the command that asked has returned
+}
 
 void MainWindow::OnPaint() { PaintCompound(); }
 
 int MainWindow::ShowMessage(std::string_view text, std::string_view caption, unsigned style) {
-  return MessageBox(handle(), text, caption, style);
+  return MessageBox(this, text, caption, style);
 }
 
 void MainWindow::CallHelp(unsigned command, std::string_view key) {
-  std::string key_text(key);
-  WinHelp(handle(), std::string(HelpFileName).c_str(), command,
+  const std::string key_text(key);
+  WinHelp(this, std::string(HelpFileName).c_str(), command,
           command == HELP_KEY ? key_text.c_str() : nullptr);
 }
 
 void MainWindow::GetAnswerSelection(std::size_t& start, std::size_t& end) {
-  std::uint32_t selection = GetEditSelection(AnswerEdit->handle());
-  start = selection & 0xFFFF;
-  end = selection >> 16;
+  // Positions count the text's UTF-16 units, the units GetAnswerRange takes.
+  if (!AnswerEdit->hasSelectedText()) {
+    start = end = static_cast<std::size_t>(AnswerEdit->cursorPosition());
+    return;
+  }
+  start = static_cast<std::size_t>(AnswerEdit->selectionStart());
+  end = static_cast<std::size_t>(AnswerEdit->selectionEnd());
 }
 
 std::size_t MainWindow::GetAnswerText(std::span<char> buffer) {
-  return static_cast<std::size_t>(
-      GetWindowText(AnswerEdit->handle(), buffer.data(), static_cast<int>(buffer.size())));
+  return CopyText(AnswerEdit->text().toStdString(), buffer);
 }
 
 std::size_t MainWindow::GetAnswerRange(std::size_t start, std::size_t end, std::span<char> buffer) {
-  return static_cast<std::size_t>(GetWindowTextRange(
-      AnswerEdit->handle(), start, end, buffer.data(), static_cast<int>(buffer.size())));
+  const QString text = AnswerEdit->text();
+  const QString range =
+      start < end ? text.mid(static_cast<qsizetype>(start), static_cast<qsizetype>(end - start))
+                  : QString();
+  return CopyText(range.toStdString(), buffer);
 }
 
-void MainWindow::ClearAnswer() { SetWindowText(AnswerEdit->handle(), ""); }
+void MainWindow::ClearAnswer() { AnswerEdit->clear(); }
 
-void MainWindow::FocusAnswer() { SetFocus(GetDlgItem(handle(), IdAnswer)); }
+void MainWindow::FocusAnswer() { AnswerEdit->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::EraseDisplay() {
-  InvalidateRect(handle(), nullptr, true);
-  UpdateWindow(handle());
+  InvalidateRect(window(), nullptr, true);
+  UpdateWindow(window());
 }
 
-void MainWindow::ShowAboutBox() { cyclonym::ShowAboutBox(handle()); }
+void MainWindow::ShowAboutBox() { cyclonym::ShowAboutBox(this); }
 
-void MainWindow::CloseMainWindow() { CloseWindow(); }
+void MainWindow::CloseMainWindow() { close(); }
 
 }  // namespace cyclonym

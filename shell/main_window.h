@@ -1,30 +1,39 @@
 // The program's one window: the drawing area above, the answer box and two rows of
-// buttons below. It turns clicks and keyboard commands into the quiz's commands and gives
-// the quiz its message boxes, help calls and answer box.
+// buttons below. A Qt widget that shows the drawing area's retained picture, turns clicks
+// and keyboard commands into the quiz's commands and gives the quiz its message boxes,
+// help calls and answer box: the quiz's host.
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdint>
+#include <string_view>
 
-#include "platform/framework.h"
+#include "platform/accelerators.h"
+#include "platform/qt/client_area_widget.h"
 #include "quiz/quiz_host.h"
+
+class QCloseEvent;
 
 namespace cyclonym {
 
-// Control ids: the buttons' clicks reach the handlers bound to these.
+// Control ids, by which the controls are known.
 inline constexpr int IdNew = 101, IdOk = 102, IdCancel = 103, IdRedraw = 104, IdAbout = 105,
                      IdHelp = 106, IdExit = 107, IdAnswer = 201;
 
-class MainWindow : public TopLevelWindow, public QuizHost {
+class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTarget {
  public:
-  MainWindow(TopLevelWindow* parent, std::string_view title);
+  // The window with its controls, placed on the screen but not yet shown.
+  explicit MainWindow(std::string_view title);
   ~MainWindow() override;
 
   // Keyboard commands, by the low byte of their id; any other id does nothing.
   void OnKeyCommand(std::uint16_t command) override;
-  void GetWindowClass(WindowClassAttributes& attributes) override;
-  void OnCreated() override;
-  bool OnCloseQuery() override;
-  void OnPaint() override;
+  // May the window close? Always.
+  bool OnCloseQuery();
+
+  // The control with that id (GetDlgItem), or nullptr.
+  QWidget* Control(int id) const;
 
   // The quiz host.
   int ShowMessage(std::string_view text, std::string_view caption, unsigned style) override;
@@ -37,10 +46,21 @@ class MainWindow : public TopLevelWindow, public QuizHost {
   void EraseDisplay() override;
   void ShowAboutBox() override;
   void CloseMainWindow() override;
-  HWND DrawingWindow() override { return handle(); }
+  HWND DrawingWindow() override { return window(); }
+
+ protected:
+  // The title bar's close box, Alt+F4 and CloseMainWindow all come here.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  EditControl* AnswerEdit;
+  // Set-up once the window and its controls exist, before the window is first shown.
+  void OnCreated();
+  // Paints the drawing area; run by its paint cycle.
+  void OnPaint();
+  void AddButton(int id, const char* text, int left, int top, void (*command)());
+
+  QPushButton* buttons_[7] = {};  // by id, from IdNew
+  QLineEdit* AnswerEdit;
 };
 
 }  // namespace cyclonym

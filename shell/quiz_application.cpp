@@ -1,38 +1,93 @@
 #include "shell/quiz_application.h"
 
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "platform/qt/keystroke.h"
+#include "platform/qt/toolkit.h"
 #include "quiz/commands.h"
 #include "quiz/quiz_state.h"
 #include "resources/program_resources.h"
-#include "shell/main_window.h"
 
 namespace cyclonym {
 
-QuizApplication::QuizApplication(std::string_view name, int& argc, char** argv)
-    : Application(name, argc, argv) {
+QuizApplication::QuizApplication(std::string_view name, int& argc, char** argv) : name_(name) {
+  if (QCoreApplication::instance() == nullptr) qt_ = StartToolkit(argc, argv);
+  if (QCoreApplication::instance() == nullptr) {
+    Status = 1;
+    return;
+  }
   SetDesktopIdentity(WindowClass, DesktopFileId);
+  // The program ends when its main window is destroyed, not when its last window closes:
+  // the help viewer may stay open beside it until then.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  qApp->installEventFilter(this);
 }
 
 QuizApplication::~QuizApplication() {
-  // The quiz must not reach a window that is gone.
+  if (QCoreApplication::instance() != nullptr) qApp->removeEventFilter(this);
+  // The quiz must not reach a window that is gone; the window goes before Qt.
   SetQuizHost(nullptr);
+  delete MainWindow.data();
+  qt_.reset();
+}
+
+bool QuizApplication::Start() {
+  if (Status == 0) StartInstance();
+  return Status == 0;
+}
+
+int QuizApplication::Run() {
+  if (!Start()) {
+    if (QCoreApplication::instance() != nullptr) {
+      QMessageBox::critical(nullptr, QString::fromStdString(name_),
+                            QStringLiteral("The program could not start (error %1).").arg(Status));
+    }
+    return Status;
+  }
+  QApplication::exec();
+  return Status;
 }
 
 void QuizApplication::StartInstance() {
-  Application::StartInstance();
+  BuildMainWindow();
+  if (MainWindow == nullptr) {
+    Status = 2;
+    return;
+  }
+  // The destruction of the main window ends the message loop.
+  connect(MainWindow, &QObject::destroyed, this, [] {
+    SetQuizHost(nullptr);
+    QCoreApplication::quit();
+  });
+  MainWindow->show();
   KeyboardTable = LoadAccelerators(ProgramInstance(), "CyclonymKeys");
 }
 
 void QuizApplication::BuildMainWindow() {
-  auto window = std::make_unique<cyclonym::MainWindow>(nullptr, ProgramName);
-  SetQuizHost(window.get());
-  MainWindow = std::move(window);
+  MainWindow = new cyclonym::MainWindow(ProgramName);
+  SetQuizHost(MainWindow);
   // The quiz has its start values before the window can first paint.
   StartQuizState();
 }
 
-bool QuizApplication::FilterMessage(const KeyMessage& message) {
-  return KeyboardTable != nullptr &&
-         TranslateAccelerator(MainWindow->handle(), KeyboardTable, message);
+bool QuizApplication::FilterMessage(const Keystroke& key) {
+  return KeyboardTable != nullptr && TranslateAccelerator(MainWindow, KeyboardTable, key);
+}
+
+// Keystrokes for the main window go to the keyboard table before any control sees them;
+// Tab moves no focus; a character typed with Alt is a command key or nothing, never text;
+// nothing happens while a modal box is open.
+bool QuizApplication::eventFilter(QObject* target, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || MainWindow == nullptr) return false;
+  auto* widget = qobject_cast<QWidget*>(target);
+  if (widget == nullptr || widget->window() != MainWindow) return false;
+  if (QApplication::activeModalWidget() != nullptr) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+  const Keystroke stroke = KeystrokeOf(*key);
+  if (FilterMessage(stroke)) return true;
+  return stroke.alt && !stroke.control && stroke.character != 0;
 }
 
 }  // namespace cyclonym

@@ -4,30 +4,43 @@
 // the window is invalidated with an erase, and the next paint event runs the window's
 // paint handler (through UpdateWindow) before it replays the picture. Drawing done outside
 // the paint cycle lands in the picture, and the widget just schedules a repaint for it.
+//
+// The window system runs a window's paint handler whenever the window is uncovered, and Qt
+// repaints an uncovered window from its own buffer instead; so a top-level widget runs the
+// handler on what stands for that moment: the window exposed again, or made active again,
+// as when a message box, a dialog or another program's window goes away.
 #pragma once
 
 #include <QWidget>
 
-#include "platform/types.h"
+#include "platform/window.h"
 
 namespace cyclonym {
 
 class ClientAreaWidget : public QWidget {
  public:
-  // REQUIRES: IsWindow(window), for as long as the widget lives; the caller owns both.
-  explicit ClientAreaWidget(HWND window, QWidget* parent = nullptr);
+  // A widget with a window of its own, which on_paint paints.
+  explicit ClientAreaWidget(PaintHandler on_paint, QWidget* parent = nullptr);
   ~ClientAreaWidget() override;
 
-  HWND window() const { return window_; }
+  // The window whose picture the widget shows.
+  HWND window() { return &window_; }
+  const Picture& picture() const { return window_.picture(); }
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  HWND window_;
-  bool painting_ = false;  // changes made while painting need no new repaint
+  void RepaintUncovered();
+
+  Window window_;
+  bool painting_ = false;      // changes made while painting need no new repaint
+  bool painted_ = false;       // the first paint event has come
+  bool was_inactive_ = false;  // the window has been inactive since it was shown
 };
 
 }  // namespace cyclonym

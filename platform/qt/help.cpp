@@ -165,7 +165,7 @@ void Raise(HelpViewer& viewer) {
 
 }  // namespace
 
-bool WinHelp(HWND /*window*/, const char* file, unsigned command, const char* key) {
+bool WinHelp(QWidget* /*window*/, const char* file, unsigned command, const char* key) {
   if (command == HELP_QUIT) {
     delete the_viewer.data();
     return true;

@@ -22,8 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/types.h"
 #include "platform/user_constants.h"
+
+class QWidget;
 
 namespace cyclonym {
 
@@ -33,11 +34,11 @@ class HelpViewer;
 // - HELP_KEY: shows (or raises) the viewer at the topic of key, case ignored;
 // - HELP_INDEX: shows (or raises) the viewer at the index; key is not read;
 // - HELP_QUIT: closes the viewer if this program opened it, and otherwise does nothing.
-// window is the window that asks; it may be any handle, even nullptr, and is not used: the
+// window is the window that asks; it may be any window, even nullptr, and is not used: the
 // viewer places itself beside the active window when it first opens. Returns true when the
 // viewer shows what was asked for (HELP_QUIT: always), and false when it shows a problem
 // instead or the command is none of the three, which does nothing.
-bool WinHelp(HWND window, const char* file, unsigned command, const char* key);
+bool WinHelp(QWidget* window, const char* file, unsigned command, const char* key);
 
 // The folders searched for the help file, in order.
 std::vector<std::string> HelpSearchPaths();

@@ -14,8 +14,19 @@
 namespace cyclonym {
 namespace {
 
-// Links inside a page name their topic in this scheme; any other link is ignored.
+// Links inside a page name their topic in this scheme; any other link is ignored. A problem
+// is shown at a link of its own scheme, so that every page the viewer shows, a problem too,
+// is one of the page's sources and Back treats all of them alike.
 constexpr const char* TopicScheme = "topic";
+constexpr const char* ProblemScheme = "problem";
+
+QUrl TopicUrl(std::string_view keyword) {
+  QUrl url;
+  url.setScheme(QString::fromLatin1(TopicScheme));
+  url.setPath(QString::fromUtf8(keyword.data(), static_cast<qsizetype>(keyword.size())),
+              QUrl::DecodedMode);
+  return url;
+}
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -60,10 +71,18 @@ QString PlainPageText(QString text) {
   return text;
 }
 
-// The page, whose copied text is the help file's own.
+}  // namespace
+
+// The page: its sources are the viewer's topics and problems, and its copied text is the
+// help file's own.
 class HelpPage : public QTextBrowser {
  public:
-  using QTextBrowser::QTextBrowser;
+  explicit HelpPage(HelpViewer* viewer) : QTextBrowser(viewer), viewer_(viewer) {}
+
+  QVariant loadResource(int type, const QUrl& url) override {
+    if (type != QTextDocument::HtmlResource) return {};
+    return viewer_->PageHtml(url);
+  }
 
  protected:
   QMimeData* createMimeDataFromSelection() const override {
@@ -71,7 +90,12 @@ class HelpPage : public QTextBrowser {
     data->setText(PlainPageText(textCursor().selection().toPlainText()));
     return data;
   }
+
+ private:
+  HelpViewer* viewer_;
 };
+
+namespace {
 
 QString SpansHtml(const std::vector<HelpSpan>& spans) {
   QString html;
@@ -145,9 +169,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(520, 600);
 
   connect(page_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+  connect(page_, &QTextBrowser::sourceChanged, this, &HelpViewer::SourceChanged);
+  connect(page_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
   connect(contents_, &QPushButton::clicked, this, [this] { ShowIndex(); });
-  connect(back_, &QPushButton::clicked, this, &HelpViewer::GoBack);
-  UpdateButtons();
+  connect(back_, &QPushButton::clicked, page_, &QTextBrowser::backward);
+  back_->setEnabled(false);
+  contents_->setEnabled(false);
 }
 
 HelpViewer::~HelpViewer() = default;
@@ -155,43 +182,34 @@ HelpViewer::~HelpViewer() = default;
 void HelpViewer::SetHelpFile(HelpFile file) {
   file_ = std::move(file);
   has_file_ = !file_.Topics.empty();
-  // The file is read again at every request; Back still leads to the topics seen before,
-  // as long as the file has them.
-  std::erase_if(history_,
-                [this](const Visit& seen) { return !FindHelpTopic(file_, seen.keyword); });
   if (!FindHelpTopic(file_, current_)) current_.clear();
-  UpdateButtons();
+  contents_->setEnabled(has_file_);
 }
 
 bool HelpViewer::ShowTopic(std::string_view keyword) {
   if (!has_file_) {
-    DisplayProblem(tr("No help"), tr("No help file is loaded."), false);
+    ShowProblemPage(tr("No help"), tr("No help file is loaded."));
     return false;
   }
   const HelpTopic* topic = FindHelpTopic(file_, keyword);
-  if (topic == nullptr) {
-    DisplayProblem(
-        tr("Topic not found"),
-        tr("The help file has no topic \"%1\".")
-            .arg(QString::fromLatin1(keyword.data(), static_cast<qsizetype>(keyword.size()))),
-        true);
-    return false;
-  }
-  Display(*topic);
-  return true;
+  // A topic is shown at its own keyword, however the request spelt it.
+  Open(TopicUrl(topic != nullptr ? std::string_view(topic->Keyword) : keyword));
+  return topic != nullptr;
 }
 
 bool HelpViewer::ShowIndex() {
   if (!has_file_) return ShowTopic("");
-  Display(HelpIndex(file_));
-  return true;
+  return ShowTopic(HelpIndex(file_).Keyword);
 }
 
 void HelpViewer::ShowProblem(const std::string& message) {
   file_ = HelpFile{};
   has_file_ = false;
-  history_.clear();
-  DisplayProblem(tr("Help is not available"), QString::fromStdString(message), false);
+  contents_->setEnabled(false);
+  ShowProblemPage(tr("Help is not available"), QString::fromStdString(message));
+  // The pages seen before belong to a help file that is gone.
+  page_->clearHistory();
+  forget_pages_ = true;
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
@@ -207,35 +225,44 @@ QString HelpViewer::PageText() const { return PlainPageText(page_->toPlainText()
 
 int HelpViewer::ScrollPosition() const { return page_->verticalScrollBar()->value(); }
 
-void HelpViewer::Display(const HelpTopic& topic, int scroll) {
-  if (!current_.empty() && current_ != topic.Keyword) {
-    history_.push_back({current_, ScrollPosition()});
-  }
-  current_ = topic.Keyword;
-  page_->setHtml(TopicHtml(topic));
-  // The page is laid out now, so that the scroll bar knows its range before it is set.
-  page_->document()->setTextWidth(page_->viewport()->width());
-  page_->document()->size();
-  page_->verticalScrollBar()->setMaximum(
-      std::max(page_->verticalScrollBar()->maximum(),
-               static_cast<int>(page_->document()->size().height()) - page_->viewport()->height()));
-  page_->verticalScrollBar()->setValue(scroll);
-  UpdateButtons();
-}
-
-void HelpViewer::DisplayProblem(const QString& heading, const QString& message,
-                                bool link_to_index) {
-  if (!current_.empty()) history_.push_back({current_, ScrollPosition()});
-  current_.clear();
+QString HelpViewer::PageHtml(const QUrl& url) const {
+  if (url.scheme() == QLatin1String(ProblemScheme)) return problem_html_;
+  if (url.scheme() != QLatin1String(TopicScheme)) return {};
+  const std::string keyword = url.path().toStdString();
+  if (const HelpTopic* topic = FindHelpTopic(file_, keyword)) return TopicHtml(*topic);
   QString html =
-      QStringLiteral("<h2>%1</h2><p>%2</p>").arg(heading.toHtmlEscaped(), message.toHtmlEscaped());
-  if (link_to_index) {
+      QStringLiteral("<h2>%1</h2><p>%2</p>")
+          .arg(tr("Topic not found").toHtmlEscaped(), tr("The help file has no topic \"%1\".")
+                                                          .arg(QString::fromStdString(keyword))
+                                                          .toHtmlEscaped());
+  if (has_file_) {
     html +=
         QStringLiteral("<p><a href=\"%1:%2\">%3</a></p>")
             .arg(TopicScheme, Escaped(HelpIndex(file_).Keyword), Escaped(HelpIndex(file_).Title));
   }
-  page_->setHtml(html);
-  UpdateButtons();
+  return html;
+}
+
+void HelpViewer::Open(const QUrl& url) {
+  if (page_->source() == url) {
+    page_->reload();  // the same page, as the file has it now
+  } else {
+    page_->setSource(url);
+  }
+  if (forget_pages_) {
+    // Back leads to nothing before the first page after a problem with the file.
+    page_->clearHistory();
+    forget_pages_ = false;
+  }
+}
+
+void HelpViewer::ShowProblemPage(const QString& heading, const QString& message) {
+  problem_html_ =
+      QStringLiteral("<h2>%1</h2><p>%2</p>").arg(heading.toHtmlEscaped(), message.toHtmlEscaped());
+  QUrl url;
+  url.setScheme(QString::fromLatin1(ProblemScheme));
+  url.setPath(QString::number(++problems_));
+  page_->setSource(url);
 }
 
 void HelpViewer::FollowLink(const QUrl& url) {
@@ -243,19 +270,11 @@ void HelpViewer::FollowLink(const QUrl& url) {
   ShowTopic(url.path().toStdString());
 }
 
-void HelpViewer::GoBack() {
-  if (history_.empty()) return;
-  const Visit seen = history_.back();
-  history_.pop_back();
-  const HelpTopic* topic = FindHelpTopic(file_, seen.keyword);
-  if (topic == nullptr) return;
-  current_.clear();              // going back adds nothing to the history
-  Display(*topic, seen.scroll);  // where the student had read to
-}
-
-void HelpViewer::UpdateButtons() {
-  contents_->setEnabled(has_file_);
-  back_->setEnabled(!history_.empty());
+void HelpViewer::SourceChanged(const QUrl& url) {
+  const HelpTopic* topic = url.scheme() == QLatin1String(TopicScheme)
+                               ? FindHelpTopic(file_, url.path().toStdString())
+                               : nullptr;
+  current_ = topic != nullptr ? topic->Keyword : std::string();
 }
 
 }  // namespace cyclonym

@@ -36,7 +36,7 @@ class HelpViewer : public QWidget {
   ~HelpViewer() override;
 
   // Makes file the help shown. The page stays as it is until a topic or the index is asked
-  // for; Back keeps the topics seen before that the new file still has.
+  // for; Back leads to the pages seen before, each shown as the new file has it.
   void SetHelpFile(HelpFile file);
 
   // Whether a help file is set: SetHelpFile was called and no ShowProblem since.
@@ -49,8 +49,8 @@ class HelpViewer : public QWidget {
   // Shows the index. Returns false, showing that there is no help, when no file is set.
   bool ShowIndex();
 
-  // Forgets the help file and shows why there is no help: message is one line for the
-  // user, such as "Cyclonym.hlp was not found".
+  // Forgets the help file and the pages seen, and shows why there is no help: message is
+  // one line for the user, such as "Cyclonym.hlp was not found".
   void ShowProblem(const std::string& message);
 
   // What the viewer shows: the keyword of the topic (empty while it shows a problem),
@@ -65,23 +65,21 @@ class HelpViewer : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Shows the topic, scrolled down by scroll pixels.
-  void Display(const HelpTopic& topic, int scroll = 0);
-  void DisplayProblem(const QString& heading, const QString& message, bool link_to_index);
+  friend class HelpPage;
+  // The page of a link: a topic of the file, or the problem shown last.
+  QString PageHtml(const QUrl& url) const;
+  void Open(const QUrl& url);
+  void ShowProblemPage(const QString& heading, const QString& message);
   void FollowLink(const QUrl& url);
-  void GoBack();
-  void UpdateButtons();
+  void SourceChanged(const QUrl& url);
 
   HelpFile file_;
   bool has_file_ = false;
   std::string current_;
-  // The topics shown before, for Back: each with how far it was scrolled.
-  struct Visit {
-    std::string keyword;
-    int scroll = 0;
-  };
-  std::vector<Visit> history_;
-  QTextBrowser* page_;
+  QString problem_html_;       // the page of the problem shown last
+  int problems_ = 0;           // problems shown so far, each at a link of its own
+  bool forget_pages_ = false;  // the next page starts the pages seen afresh
+  QTextBrowser* page_;         // with the pages seen, for Back
   QPushButton* contents_;
   QPushButton* back_;
 };

@@ -1,8 +1,8 @@
-// The program icon as data. It would catch: an icon file that is not one 32 by 32,
-// 16-colour image of 744 bytes in the standard layout (wrong header, directory entry,
-// bitmap header, or mask sizes); a ring in any colour but bright red, or a ground that is
-// not transparent; a drawing without its three inner lines or with them on the wrong
-// edges; a file that Qt cannot load; and an SVG that is not the same drawing.
+// The program icon as data and as the program loads it. It would catch: an icon that is
+// not one 32 by 32 image in the 16 colours of the standard palette; a ring in any colour but
+// bright red, or a ground that is not transparent; a drawing without its three inner lines
+// or with them on the wrong edges; an icon the program's resources do not find or that takes
+// an image plugin to read; and an SVG that is not the same drawing.
 #include <gtest/gtest.h>
 
 #include <QIcon>
@@ -17,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/toolkit.h"
+#include "resources/program_resources.h"
+
 namespace cyclonym {
 namespace {
 
-const std::string IconPath = std::string(CYCLONYM_RESOURCES_DIR) + "/CyclonymIcon.ico";
+const std::string IconPath = std::string(CYCLONYM_RESOURCES_DIR) + "/CyclonymIcon.png";
 const std::string SvgPath = std::string(CYCLONYM_RESOURCES_DIR) + "/cyclonym.svg";
 
 std::string ReadFile(const std::string& path) {
@@ -31,77 +34,43 @@ std::string ReadFile(const std::string& path) {
 }
 
 unsigned U8(const std::string& b, std::size_t at) { return static_cast<unsigned char>(b.at(at)); }
-unsigned U16(const std::string& b, std::size_t at) { return U8(b, at) | U8(b, at + 1) << 8; }
-std::uint32_t U32(const std::string& b, std::size_t at) {
-  return U16(b, at) | static_cast<std::uint32_t>(U16(b, at + 2)) << 16;
-}
 
-// The icon read by hand, as the format lays it out.
-struct Icon {
-  std::string bytes;
-  static constexpr std::size_t Image = 6 + 16;  // the image follows header and entry
-  static constexpr std::size_t Palette = Image + 40;
-  static constexpr std::size_t Colours = Palette + 16 * 4;
-  static constexpr std::size_t Mask = Colours + 32 * 16;
-
-  // Pixels are counted from the top left; the bitmaps are stored bottom row first.
-  unsigned ColourIndex(int x, int y) const {
-    const unsigned byte = U8(bytes, Colours + (31 - y) * 16 + x / 2);
-    return x % 2 == 0 ? byte >> 4 : byte & 0x0F;
-  }
-  bool Transparent(int x, int y) const {
-    return (U8(bytes, Mask + (31 - y) * 4 + x / 8) >> (7 - x % 8) & 1) != 0;
-  }
-  std::array<unsigned, 3> Rgb(unsigned index) const {
-    const std::size_t at = Palette + 4 * index;
-    return {U8(bytes, at + 2), U8(bytes, at + 1), U8(bytes, at)};  // stored blue first
-  }
-  bool Red(int x, int y) const {
-    return !Transparent(x, y) && Rgb(ColourIndex(x, y)) == std::array<unsigned, 3>{255, 0, 0};
-  }
+// The standard 16-colour palette, in its order; 9 is bright red.
+constexpr std::array<QRgb, 16> StandardPalette = {
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-TEST(ProgramIcon, IsOne32By32ImageIn16ColoursOf744Bytes) {
+QImage IconImage() { return QImage(QString::fromStdString(IconPath), "PNG"); }
+
+TEST(ProgramIcon, IsOne32By32ImageIn16Colours) {
   const std::string b = ReadFile(IconPath);
-  ASSERT_EQ(b.size(), 6u + 16u + 744u) << IconPath;
-  struct Field {
-    const char* what;
-    std::uint32_t value;
-    std::uint32_t expected;
-  } fields[] = {
-      {"reserved", U16(b, 0), 0},
-      {"type icon", U16(b, 2), 1},
-      {"one image", U16(b, 4), 1},
-      {"entry width", U8(b, 6), 32},
-      {"entry height", U8(b, 7), 32},
-      {"entry colours", U8(b, 8), 16},
-      {"entry reserved", U8(b, 9), 0},
-      {"entry planes", U16(b, 10), 1},
-      {"entry bits per pixel", U16(b, 12), 4},
-      {"entry image size", U32(b, 14), 744},
-      {"entry image offset", U32(b, 18), 22},
-      {"header size", U32(b, 22), 40},
-      {"bitmap width", U32(b, 26), 32},
-      {"bitmap height, both masks", U32(b, 30), 64},
-      {"bitmap planes", U16(b, 34), 1},
-      {"bitmap bits per pixel", U16(b, 36), 4},
-      {"no compression", U32(b, 38), 0},
-  };
-  for (const Field& f : fields) EXPECT_EQ(f.value, f.expected) << f.what;
-  for (unsigned i = 0; i < 16; ++i) EXPECT_EQ(U8(b, Icon::Palette + 4 * i + 3), 0u) << i;
+  ASSERT_GT(b.size(), 33u) << IconPath;
+  EXPECT_EQ(b.substr(1, 3), "PNG");
+  EXPECT_EQ(U8(b, 24), 4u) << "4 bits a pixel";
+  EXPECT_EQ(U8(b, 25), 3u) << "colours from a palette";
+  const QImage image = IconImage();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(32, 32));
+  ASSERT_EQ(image.format(), QImage::Format_Indexed8);
+  ASSERT_EQ(image.colorCount(), 16);
+  for (int i = 0; i < 16; ++i) {
+    const QRgb colour = image.color(i);
+    EXPECT_EQ(qRgb(qRed(colour), qGreen(colour), qBlue(colour)), StandardPalette[i]) << i;
+    EXPECT_EQ(qAlpha(colour), i == 0 ? 0 : 255) << "only colour 0 is transparent: " << i;
+  }
 }
 
 TEST(ProgramIcon, IsABrightRedRingWithThreeInnerLinesOnATransparentGround) {
-  const Icon icon{ReadFile(IconPath)};
-  ASSERT_EQ(icon.bytes.size(), 766u);
+  const QImage image = IconImage();
+  ASSERT_EQ(image.size(), QSize(32, 32));
+  auto red = [&image](int x, int y) { return image.pixelIndex(x, y) == 9; };  // bright red
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
-      EXPECT_TRUE(icon.Transparent(x, y) || icon.Red(x, y)) << x << "," << y << ": only red shows";
-      if (icon.Transparent(x, y)) {
-        // Under the mask the colour must be black, or it would tint the ground.
-        EXPECT_EQ(icon.ColourIndex(x, y), 0u) << x << "," << y;
-        EXPECT_EQ(icon.Rgb(0), (std::array<unsigned, 3>{0, 0, 0}));
-      }
+      const int index = image.pixelIndex(x, y);
+      EXPECT_TRUE(index == 0 || index == 9) << x << "," << y << ": only red shows";
     }
   }
   struct Case {
@@ -124,27 +93,33 @@ TEST(ProgramIcon, IsABrightRedRingWithThreeInnerLinesOnATransparentGround) {
       {"no inner line, lower left", 12, 22, false},
       {"gap between ring and inner line", 6, 16, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(icon.Red(c.x, c.y), c.red) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(red(c.x, c.y), c.red) << c.what;
 }
 
-TEST(ProgramIcon, LoadsInQt) {
-  ASSERT_TRUE(QImageReader::supportedImageFormats().contains("ico"));
-  const QString path = QString::fromStdString(IconPath);
-  QImageReader reader(path);
-  const QImage image = reader.read();
-  ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
-  EXPECT_EQ(QImageReader::imageFormat(path), QByteArray("ico"));
-  EXPECT_EQ(image.size(), QSize(32, 32));
-  EXPECT_TRUE(image.hasAlphaChannel());
-  EXPECT_EQ(image.pixel(16, 2), qRgba(255, 0, 0, 255));
-  EXPECT_EQ(qAlpha(image.pixel(16, 16)), 0);
-  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+// The image plugins mapped into this process now.
+std::vector<std::string> LoadedImagePlugins() {
+  std::ifstream maps("/proc/self/maps");
+  std::vector<std::string> plugins;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/imageformats/") != std::string::npos) plugins.push_back(line);
+  }
+  return plugins;
+}
 
-  const QIcon icon(path);
-  EXPECT_FALSE(icon.isNull());
-  EXPECT_EQ(
-      icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32).pixel(16, 2),
-      qRgba(255, 0, 0, 255));
+TEST(ProgramIcon, TheProgramFindsItByNameAndReadsItWithoutAPlugin) {
+  const std::vector<std::string> before = LoadedImagePlugins();
+  for (std::string_view name : {"CyclonymIcon", "cyclonymicon", "CYCLONYMICON"}) {
+    const QIcon icon = LoadIcon(ProgramInstance(), name);
+    ASSERT_FALSE(icon.isNull()) << name;
+    const QImage image =
+        icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(image.size(), QSize(32, 32)) << name;
+    EXPECT_EQ(image.pixel(16, 2), qRgba(255, 0, 0, 255)) << name;
+    EXPECT_EQ(qAlpha(image.pixel(16, 16)), 0) << name;
+  }
+  EXPECT_EQ(LoadedImagePlugins(), before) << "the icon took an image plugin to read";
+  EXPECT_TRUE(LoadIcon(ProgramInstance(), "CyclonymIco").isNull());
+  EXPECT_TRUE(LoadIcon(nullptr, "CyclonymIcon").isNull());
 }
 
 TEST(ProgramIcon, SvgIsTheSameDrawing) {
@@ -180,11 +155,12 @@ TEST(ProgramIcon, SvgIsTheSameDrawing) {
   EXPECT_EQ(lines, 3);
   ASSERT_EQ(points.size(), 9u);
   // Every corner and every inner line of the SVG falls on red pixels of the icon.
-  const Icon icon{ReadFile(IconPath)};
+  const QImage icon = IconImage();
+  ASSERT_EQ(icon.size(), QSize(32, 32));
   for (const QPointF& p : points) {
     const int x = std::min(31, static_cast<int>(std::floor(p.x())));
     const int y = std::min(31, static_cast<int>(std::floor(p.y())));
-    EXPECT_TRUE(icon.Red(x, y)) << p.x() << "," << p.y();
+    EXPECT_EQ(icon.pixelIndex(x, y), 9) << p.x() << "," << p.y();
   }
   // The hexagon stands on a vertex: one corner straight above the centre.
   EXPECT_NEAR(points[0].x(), 16.0, 0.01);

@@ -1,13 +1,13 @@
-// The program's resources as data: the keyboard table entry by entry, the about box
-// template item by item, and their lookup by name. A wrong flag would make a key fire
-// without Alt or never; a wrong id would call the wrong command; a damaged resource must
-// be refused rather than read past its end.
+// The program's resources as data: the keyboard table entry by entry, the about box item by
+// item, and their lookup by name. A wrong flag would make a key fire without Alt or never; a
+// wrong id would call the wrong command; a key matched on the wrong field would fire on
+// plain typing.
 #include <gtest/gtest.h>
 
-#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/accelerators.h"
-#include "platform/dialog_template.h"
 #include "platform/user_constants.h"
 #include "resources/program_resources.h"
 
@@ -16,151 +16,115 @@ namespace {
 
 TEST(ProgramResources, FoundByNameWithCaseIgnored) {
   for (std::string_view name : {"CyclonymKeys", "cyclonymkeys", "CYCLONYMKEYS"}) {
-    EXPECT_NE(FindResource(ProgramInstance(), ResourceKind::Accelerators, name), nullptr) << name;
+    EXPECT_NE(LoadAccelerators(ProgramInstance(), name), nullptr) << name;
   }
-  EXPECT_NE(FindResource(ProgramInstance(), ResourceKind::Dialog, "aboutbox"), nullptr);
-  EXPECT_NE(FindResource(ProgramInstance(), ResourceKind::Icon, "CYCLONYMICON"), nullptr);
-  EXPECT_EQ(FindResource(ProgramInstance(), ResourceKind::Dialog, "CyclonymKeys"), nullptr)
+  EXPECT_NE(FindNamed(ProgramInstance()->dialogs, "aboutbox"), nullptr);
+  EXPECT_NE(FindNamed(ProgramInstance()->icons, "CYCLONYMICON"), nullptr);
+  EXPECT_EQ(FindNamed(ProgramInstance()->dialogs, "CyclonymKeys"), nullptr)
       << "the kind counts as well as the name";
-  EXPECT_EQ(FindResource(ProgramInstance(), ResourceKind::Dialog, "AboutBo"), nullptr);
-  EXPECT_EQ(FindResource(nullptr, ResourceKind::Dialog, "AboutBox"), nullptr);
+  EXPECT_EQ(FindNamed(ProgramInstance()->dialogs, "AboutBo"), nullptr);
+  EXPECT_EQ(LoadAccelerators(nullptr, "CyclonymKeys"), nullptr);
 }
 
 TEST(ProgramResources, KeyboardTableHasItsEightEntriesInOrder) {
   HACCEL table = LoadAccelerators(ProgramInstance(), "CyclonymKeys");
   ASSERT_NE(table, nullptr);
+  // The last entry carries the end flag, as in the window system's own tables.
   const std::vector<AcceleratorEntry> expected = {
       {FALT, 'n', 0x6D}, {FVIRTKEY, VK_F1, 0x8D}, {FALT, 'o', 0x6E}, {FALT, 'c', 0x63},
-      {FALT, 'r', 0x71}, {FALT, 'a', 0x61},       {FALT, 'h', 0x67}, {FALT, 'e', 0x65},
+      {FALT, 'r', 0x71}, {FALT, 'a', 0x61},       {FALT, 'h', 0x67}, {FALT | FLASTENTRY, 'e', 0x65},
   };
-  EXPECT_EQ(table->entries, expected);
-  // The last entry carries the end flag in the resource itself.
-  const Resource* raw = FindResource(ProgramInstance(), ResourceKind::Accelerators, "CyclonymKeys");
-  ASSERT_EQ(raw->bytes.size(), 8u * 5);
-  EXPECT_EQ(raw->bytes[35], FALT | FLASTENTRY);
-  EXPECT_EQ(LoadAccelerators(ProgramInstance(), "cyclonymkeys"), table) << "loaded once";
+  EXPECT_EQ(std::vector<AcceleratorEntry>(table->entries.begin(), table->entries.end()), expected);
 }
 
 TEST(Accelerators, KeystrokesMatchAsTheTableSays) {
   HACCEL table = LoadAccelerators(ProgramInstance(), "CyclonymKeys");
   struct Case {
-    unsigned message;
-    std::uint16_t key;
-    bool shift;
+    const char* what;
+    Keystroke key;
     int command;  // -1: no match
   };
+  // A letter key gives its virtual-key code (the capital) and the character it types.
+  auto letter = [](char c, bool alt, bool shift = false, bool control = false) {
+    const char capital = static_cast<char>(c >= 'a' ? c - 32 : c);
+    return Keystroke{static_cast<std::uint16_t>(capital), static_cast<std::uint16_t>(c), alt, shift,
+                     control};
+  };
   const Case cases[] = {
-      {WM_SYSCHAR, 'n', false, 0x6D},    {WM_SYSCHAR, 'e', false, 0x65},
-      {WM_SYSCHAR, 'h', false, 0x67},    {WM_KEYDOWN, VK_F1, false, 0x8D},
-      {WM_CHAR, 'n', false, -1},     // n typed without Alt is text
-      {WM_SYSCHAR, 'N', true, -1},   // Alt with N is not Alt with n
-      {WM_SYSCHAR, 'g', false, -1},  // g, m and q are ids, not keys
-      {WM_SYSCHAR, 'm', false, -1},      {WM_SYSCHAR, 'q', false, -1},
-      {WM_SYSKEYDOWN, VK_F1, false, -1},  // F1 with Alt is another key
-      {WM_KEYDOWN, VK_F1, true, -1},      // and so is Shift+F1
-      {WM_KEYDOWN, 'N', false, -1},       // the letter's key-down is not its character
+      {"Alt+n", letter('n', true), 0x6D},
+      {"Alt+e", letter('e', true), 0x65},
+      {"Alt+h", letter('h', true), 0x67},
+      {"F1", {VK_F1, 0, false, false, false}, 0x8D},
+      {"n typed without Alt is text", letter('n', false), -1},
+      {"Alt with N is not Alt with n", letter('N', true, true), -1},
+      {"Ctrl+Alt+n is another key", letter('n', true, false, true), -1},
+      {"g, m and q are ids, not keys", letter('g', true), -1},
+      {"m", letter('m', true), -1},
+      {"q", letter('q', true), -1},
+      {"F1 with Alt is another key", {VK_F1, 0, true, false, false}, -1},
+      {"and so is Shift+F1", {VK_F1, 0, false, true, false}, -1},
+      {"p types the character of F1's code", letter('p', false), -1},
   };
   for (const Case& c : cases) {
-    KeyMessage message;
-    message.message = c.message;
-    message.key = c.key;
-    message.shift = c.shift;
     std::uint16_t command = 0;
-    bool matched = MatchAccelerator(table, message, command);
-    EXPECT_EQ(matched, c.command >= 0) << "message " << c.message << " key " << c.key;
+    const bool matched = MatchAccelerator(table, c.key, command);
+    EXPECT_EQ(matched, c.command >= 0) << c.what;
     if (matched) {
-      EXPECT_EQ(command, c.command);
+      EXPECT_EQ(command, c.command) << c.what;
     }
   }
-  KeyMessage message;
-  message.message = WM_SYSCHAR;
-  message.key = 'n';
   std::uint16_t command = 0;
-  EXPECT_FALSE(MatchAccelerator(nullptr, message, command)) << "no table, no keys";
+  EXPECT_FALSE(MatchAccelerator(nullptr, letter('n', true), command)) << "no table, no keys";
 }
 
-TEST(Accelerators, DamagedTablesAreRefused) {
-  AcceleratorTable table;
-  const std::vector<std::vector<std::uint8_t>> damaged = {
-      {},                             // nothing
-      {0x10, 'n', 0},                 // an entry cut short
-      {0x10, 'n', 0, 0x6D, 0},        // no last entry
-      {0x90, 'n', 0, 0x6D, 0, 0x10},  // bytes after the last entry
-  };
-  for (const auto& bytes : damaged) EXPECT_FALSE(ParseAcceleratorTable(bytes, table));
-  EXPECT_TRUE(ParseAcceleratorTable(std::vector<std::uint8_t>{0x90, 'n', 0, 0x6D, 0}, table));
-  EXPECT_EQ(table.entries, (std::vector<AcceleratorEntry>{{FALT, 'n', 0x6D}}));
+TEST(Accelerators, TranslateHandsTheCommandToTheWindowAsFromNoControl) {
+  struct Target : KeyCommandTarget {
+    std::vector<std::uint16_t> commands;
+    void OnKeyCommand(std::uint16_t command) override { commands.push_back(command); }
+  } window;
+  HACCEL table = LoadAccelerators(ProgramInstance(), "CyclonymKeys");
+  EXPECT_TRUE(TranslateAccelerator(&window, table, {'E', 'e', true, false, false}));
+  EXPECT_FALSE(TranslateAccelerator(&window, table, {'E', 'e', false, false, false}));
+  EXPECT_FALSE(TranslateAccelerator(nullptr, table, {'E', 'e', true, false, false}));
+  EXPECT_EQ(window.commands, (std::vector<std::uint16_t>{0x65}));
 }
 
-TEST(ProgramResources, AboutBoxTemplateHasItsSevenItems) {
-  const Resource* resource = FindResource(ProgramInstance(), ResourceKind::Dialog, "AboutBox");
-  ASSERT_NE(resource, nullptr);
-  DialogTemplate dialog;
-  ASSERT_TRUE(ParseDialogTemplate(resource->bytes, dialog));
-  EXPECT_EQ(dialog.style, WS_POPUP | WS_DLGFRAME | DS_MODALFRAME);
-  EXPECT_EQ(dialog.left, 50);
-  EXPECT_EQ(dialog.top, 36);
-  EXPECT_EQ(dialog.width, 110);
-  EXPECT_EQ(dialog.height, 101);
-  EXPECT_EQ(dialog.menu, "");
-  EXPECT_EQ(dialog.window_class, "");
-  EXPECT_EQ(dialog.caption, "");
+TEST(ProgramResources, AboutBoxHasItsSevenItems) {
+  const NamedDialog* dialog = FindNamed(ProgramInstance()->dialogs, "AboutBox");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->left, 50);
+  EXPECT_EQ(dialog->top, 36);
+  EXPECT_EQ(dialog->width, 110);
+  EXPECT_EQ(dialog->height, 101);
 
-  constexpr std::uint32_t text = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
-  constexpr std::uint32_t button = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+  using Kind = DialogItem::Kind;
   struct Item {
-    ItemClass item_class;
+    Kind kind;
     int id, left, top, width, height;
-    std::uint32_t style;
   };
   const Item expected[] = {
-      {ItemClass::Static, -1, 15, 8, 76, 8, text},
-      {ItemClass::Static, -1, 49, 22, 11, 8, text},
-      {ItemClass::Static, -1, 26, 31, 57, 8, text},
-      {ItemClass::Static, -1, 20, 40, 69, 8, text},
-      {ItemClass::Static, -1, 5, 58, 100, 8, text},
-      {ItemClass::Button, IDOK, 43, 84, 24, 14, button},
-      {ItemClass::Static, -1, 6, 67, 96, 8, text},
+      {Kind::Text, -1, 15, 8, 76, 8},  {Kind::Text, -1, 49, 22, 11, 8},
+      {Kind::Text, -1, 26, 31, 57, 8}, {Kind::Text, -1, 20, 40, 69, 8},
+      {Kind::Text, -1, 5, 58, 100, 8}, {Kind::Button, IDOK, 43, 84, 24, 14},
+      {Kind::Text, -1, 6, 67, 96, 8},
   };
-  ASSERT_EQ(dialog.items.size(), std::size(expected));
+  ASSERT_EQ(dialog->items.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const DialogItem& got = dialog.items[i];
+    const DialogItem& got = dialog->items[i];
     const Item& want = expected[i];
-    SCOPED_TRACE("item " + std::to_string(i + 1) + " " + got.text);
-    EXPECT_EQ(got.item_class, want.item_class);
+    SCOPED_TRACE("item " + std::to_string(i + 1) + " " + std::string(got.text));
+    EXPECT_EQ(got.kind, want.kind);
     EXPECT_EQ(got.id, want.id);
     EXPECT_EQ(got.left, want.left);
     EXPECT_EQ(got.top, want.top);
     EXPECT_EQ(got.width, want.width);
     EXPECT_EQ(got.height, want.height);
-    EXPECT_EQ(got.style, want.style);
   }
-  EXPECT_EQ(dialog.items[0].text, "Cyclonym Nomenclature");
-  EXPECT_EQ(dialog.items[1].text, "by");
-  EXPECT_NE(dialog.items[4].text.find("1.7"), std::string::npos) << "the version";
-  EXPECT_NE(dialog.items[4].text.find("Qt"), std::string::npos) << "the edition";
-  EXPECT_EQ(dialog.items[5].text, "OK");
-}
-
-TEST(DialogTemplate, DamagedTemplatesAreRefusedNeverReadPast) {
-  const Resource* resource = FindResource(ProgramInstance(), ResourceKind::Dialog, "AboutBox");
-  const std::vector<std::uint8_t> good(resource->bytes.begin(), resource->bytes.end());
-  DialogTemplate dialog;
-  // Every shorter prefix is cut short somewhere.
-  for (std::size_t n = 0; n < good.size(); ++n) {
-    std::vector<std::uint8_t> cut(good.begin(), good.begin() + static_cast<long>(n));
-    EXPECT_FALSE(ParseDialogTemplate(cut, dialog)) << n << " bytes";
-  }
-  std::vector<std::uint8_t> longer = good;
-  longer.push_back(0);
-  EXPECT_FALSE(ParseDialogTemplate(longer, dialog)) << "bytes left over";
-  // Random bytes: refused or read, never past the end (the sanitizers watch).
-  std::mt19937 random(5);
-  for (int i = 0; i < 2000; ++i) {
-    std::vector<std::uint8_t> junk = good;
-    junk[random() % junk.size()] = static_cast<std::uint8_t>(random());
-    ParseDialogTemplate(junk, dialog);
-  }
+  EXPECT_EQ(dialog->items[0].text, "Cyclonym Nomenclature");
+  EXPECT_EQ(dialog->items[1].text, "by");
+  EXPECT_NE(dialog->items[4].text.find("1.7"), std::string::npos) << "the version";
+  EXPECT_NE(dialog->items[4].text.find("Qt"), std::string::npos) << "the edition";
+  EXPECT_EQ(dialog->items[5].text, "OK");
 }
 
 }  // namespace

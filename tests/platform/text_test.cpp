@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/user.h"
+#include "platform/text.h"
 
 namespace cyclonym {
 namespace {

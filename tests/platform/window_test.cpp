@@ -1,8 +1,8 @@
-// The window-system layer as the drawing relies on it. Catches: a context that does not
-// start with its defaults (black text, opaque background, position (0, 0)) or keeps state
-// between GetDC calls; LineTo that forgets to move the current position; TextOut cut to
-// the wrong count; marks added through a released context or a destroyed window; an erase
-// that leaves old marks; a paint handler that has not run when UpdateWindow returns.
+// The drawing layer as the drawing relies on it. Catches: a context that does not start with
+// its defaults (black text, opaque background, position (0, 0)) or keeps state between GetDC
+// calls; LineTo that forgets to move the current position; TextOut cut to the wrong count;
+// marks added through a released context, or a released context taken for a later one; an
+// erase that leaves old marks; a paint handler that has not run when UpdateWindow returns.
 #include "platform/window.h"
 #include "platform/gdi.h"
 
@@ -167,20 +167,24 @@ TEST(DrawingContext, AReleasedContextDrawsNothing) {
   EXPECT_TRUE(other.picture().empty());
 }
 
-TEST(Window, HandlesOfDestroyedWindowsAreRefused) {
-  HWND window = CreateWindowObject();
-  HDC context = GetDC(window);
-  EXPECT_TRUE(IsWindow(window));
-  EXPECT_TRUE(DestroyWindow(window));
+// A context's memory may be taken again by the next one; its handle must not be.
+TEST(DrawingContext, AReleasedContextIsNeverTakenForALaterOne) {
+  TestWindow window;
+  HDC first = GetDC(window);
+  ReleaseDC(window, first);
+  HDC second = GetDC(window);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(LineTo(first, 1, 1));
+  EXPECT_FALSE(ReleaseDC(window, first));
+  EXPECT_TRUE(LineTo(second, 2, 2));
+  EXPECT_TRUE(ReleaseDC(window, second));
+  ASSERT_EQ(window.picture().Lines().size(), 1u);
+  EXPECT_EQ(window.picture().Lines()[0].to, (Point{2, 2}));
 
-  EXPECT_FALSE(IsWindow(window));
-  EXPECT_FALSE(DestroyWindow(window));
-  EXPECT_EQ(GetDC(window), nullptr);
-  EXPECT_FALSE(InvalidateRect(window, nullptr, true));
-  UpdateWindow(window);  // nothing to do, nothing to crash
-  EXPECT_FALSE(LineTo(context, 1, 1)) << "its contexts went with it";
-  EXPECT_FALSE(IsWindow(nullptr));
   EXPECT_EQ(GetDC(nullptr), nullptr);
+  EXPECT_FALSE(LineTo(nullptr, 1, 1));
+  EXPECT_FALSE(InvalidateRect(nullptr, nullptr, true));
+  UpdateWindow(nullptr);  // nothing to do, nothing to crash
 }
 
 // A window whose paint handler draws one line and counts its runs.
@@ -250,23 +254,23 @@ TEST(PaintCycle, AHandlerThatRepaintsItselfDoesNotRecurse) {
 
 TEST(PaintCycle, TheListenerHearsOfEveryChange) {
   int told = 0;
-  TestWindow window;
-  SetPictureListener(window, [&told] { ++told; });
-  HDC context = GetDC(window);
+  Window window;
+  window.SetPictureListener([&told] { ++told; });
+  HDC context = GetDC(&window);
   LineTo(context, 1, 1);
   EXPECT_EQ(told, 1);
   TextOut(context, 0, 0, "x", 1);
   EXPECT_EQ(told, 2);
-  ReleaseDC(window, context);
-  InvalidateRect(window, nullptr, true);
+  ReleaseDC(&window, context);
+  InvalidateRect(&window, nullptr, true);
   EXPECT_EQ(told, 3);
-  UpdateWindow(window);
+  UpdateWindow(&window);
   EXPECT_EQ(told, 4) << "the erase changed the picture";
 
-  SetPictureListener(window, nullptr);
-  context = GetDC(window);
+  window.SetPictureListener(nullptr);
+  context = GetDC(&window);
   LineTo(context, 2, 2);
-  ReleaseDC(window, context);
+  ReleaseDC(&window, context);
   EXPECT_EQ(told, 4);
 }
 

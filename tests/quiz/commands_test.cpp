@@ -304,12 +304,10 @@ std::vector<std::string> Shown(const Picture& picture) {
 }
 
 std::vector<std::string> FreshPicture(bool locants) {
-  HWND window = CreateWindowObject();
-  DrawStructure(window);
-  if (locants) DrawLocants(window);
-  std::vector<std::string> shown = Shown(PictureOf(window));
-  DestroyWindow(window);
-  return shown;
+  Window window;
+  DrawStructure(&window);
+  if (locants) DrawLocants(&window);
+  return Shown(window.picture());
 }
 
 TEST_F(QuizCommands, NewAndRedrawBlankTheAreaBeforeDrawing) {

@@ -40,7 +40,7 @@ class DesktopTest : public MainWindowTest {
   void SetUp() override {
     if (!testing::OnRealDesktop()) GTEST_SKIP() << testing::NoDesktopReason();
     MainWindowTest::SetUp();
-    ASSERT_TRUE(WaitUntil([this] { return Widget(window_)->isActiveWindow(); }))
+    ASSERT_TRUE(WaitUntil([this] { return window_->isActiveWindow(); }))
         << "the window manager makes the new window active";
   }
 
@@ -139,7 +139,7 @@ TEST_F(DesktopTest, EveryBoxIsTitledWithItsCaptionAloneAndWideEnoughForIt) {
       "Error", "Error", "Error",         "Correct Answer"};
   EXPECT_EQ(titles, expected);
   EXPECT_EQ(too_narrow, std::vector<std::string>{});
-  EXPECT_EQ(DesktopTitle(Widget(window_)), "Cyclonym Naming");
+  EXPECT_EQ(DesktopTitle(window_), "Cyclonym Naming");
 }
 
 TEST_F(DesktopTest, ClickOnOkJudgesTheSelectionTheStudentMade) {
@@ -164,13 +164,13 @@ TEST_F(DesktopTest, TypingGoesOnIntoTheAnswerAfterBoxesAndAfterAnotherWindow) {
                              : modal->findChild<QPushButton*>());
   };
   RealClick(Control(IdNew));
-  ASSERT_TRUE(WaitUntil([this] { return Widget(window_)->isActiveWindow(); }));
+  ASSERT_TRUE(WaitUntil([this] { return window_->isActiveWindow(); }));
   RealType(QStringLiteral("ab"));
   EXPECT_EQ(Answer()->text().toStdString(), "ab") << "after the Untried box";
 
   // The about box from a click, closed with a click on its OK.
   RealClick(Control(IdAbout));
-  ASSERT_TRUE(WaitUntil([this] { return Widget(window_)->isActiveWindow(); }));
+  ASSERT_TRUE(WaitUntil([this] { return window_->isActiveWindow(); }));
   RealType(QStringLiteral("cd"));
   EXPECT_EQ(Answer()->text().toStdString(), "abcd") << "after the about box";
 
@@ -180,11 +180,11 @@ TEST_F(DesktopTest, TypingGoesOnIntoTheAnswerAfterBoxesAndAfterAnotherWindow) {
               {QStringLiteral("-geometry"), QStringLiteral("400x300+60+40"),
                QStringLiteral("covering the drill")});
   ASSERT_TRUE(cover.waitForStarted());
-  ASSERT_TRUE(WaitUntil([this] { return !Widget(window_)->isActiveWindow(); }))
+  ASSERT_TRUE(WaitUntil([this] { return !window_->isActiveWindow(); }))
       << "the other window takes the focus";
   cover.kill();
   cover.waitForFinished();
-  ASSERT_TRUE(WaitUntil([this] { return Widget(window_)->isActiveWindow(); }));
+  ASSERT_TRUE(WaitUntil([this] { return window_->isActiveWindow(); }));
   RealType(QStringLiteral("ef"));
   EXPECT_EQ(Answer()->text().toStdString(), "abcdef") << "after another window went away";
 }
@@ -211,13 +211,12 @@ TEST_F(DesktopTest, NeitherArrowsNorSpaceReachAButton) {
 
 TEST_F(DesktopTest, OuterFrameIsPlacedOnceTheWindowManagerHasFramedIt) {
   const QRect wanted(50, 10, 450, 400);
-  EXPECT_TRUE(WaitUntil([this, wanted] { return DesktopFrame(Widget(window_)) == wanted; }))
-      << "frame as drawn: " << DesktopFrame(Widget(window_)).x() << ","
-      << DesktopFrame(Widget(window_)).y() << " " << DesktopFrame(Widget(window_)).width() << "x"
-      << DesktopFrame(Widget(window_)).height();
+  EXPECT_TRUE(WaitUntil([this, wanted] { return DesktopFrame(window_) == wanted; }))
+      << "frame as drawn: " << DesktopFrame(window_).x() << "," << DesktopFrame(window_).y() << " "
+      << DesktopFrame(window_).width() << "x" << DesktopFrame(window_).height();
   RealClick(Control(IdNew));
   testing::Settle(300);
-  EXPECT_EQ(DesktopFrame(Widget(window_)), wanted) << "and stays there";
+  EXPECT_EQ(DesktopFrame(window_), wanted) << "and stays there";
 }
 
 TEST_F(DesktopTest, HelpViewerTakesInputWhileABoxIsOpen) {
@@ -295,7 +294,7 @@ TEST_F(DesktopTest, HelpViewerClosesOnEscape) {
   ASSERT_TRUE(WaitUntil([viewer] { return viewer->isActiveWindow(); }));
   RealKey(QStringLiteral("Escape"));
   EXPECT_TRUE(WaitUntil([] { return OpenHelpViewer() == nullptr; }));
-  EXPECT_TRUE(WaitUntil([this] { return Widget(window_)->isActiveWindow(); }));
+  EXPECT_TRUE(WaitUntil([this] { return window_->isActiveWindow(); }));
 }
 
 }  // namespace

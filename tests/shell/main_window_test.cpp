@@ -19,7 +19,7 @@ namespace cyclonym {
 namespace {
 
 TEST_F(MainWindowTest, ControlsStandAtTheirPlacesAndTheAreaStartsBlank) {
-  EXPECT_EQ(Widget(window_)->windowTitle().toStdString(), "Cyclonym Naming");
+  EXPECT_EQ(window_->windowTitle().toStdString(), "Cyclonym Naming");
   struct Place {
     int id;
     const char* text;
@@ -44,12 +44,12 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlacesAndTheAreaStartsBlank) {
   // The outer frame as the platform reports it (offscreen: a frame of 2 pixels that Qt makes
   // up), its margins taken off the client area. The frame a real window manager draws is
   // measured from the X server on the desktop (desktop_test.cpp).
-  EXPECT_TRUE(testing::WaitUntil(
-      [this] { return Widget(window_)->frameGeometry() == QRect(50, 10, 450, 400); }));
-  EXPECT_LT(Widget(window_)->geometry().width(), 450);
+  EXPECT_TRUE(
+      testing::WaitUntil([this] { return window_->frameGeometry() == QRect(50, 10, 450, 400); }));
+  EXPECT_LT(window_->geometry().width(), 450);
   EXPECT_TRUE(Shown().empty());
   EXPECT_TRUE(Answer()->text().isEmpty());
-  EXPECT_FALSE(Widget(window_)->windowIcon().isNull()) << "the window has its icon";
+  EXPECT_FALSE(window_->windowIcon().isNull()) << "the window has its icon";
 }
 
 TEST_F(MainWindowTest, FirstNewDrawsACompoundAndFocusesTheAnswer) {
@@ -101,9 +101,9 @@ TEST_F(MainWindowTest, RedrawShowsTheRedNumbersAndAResizeRepaintsThemAll) {
   EXPECT_EQ(Compound.Ring, Compound.Canonical);
   const std::size_t marks = Shown().marks.size();
 
-  Widget(window_)->resize(300, 250);
+  window_->resize(300, 250);
   QApplication::processEvents();
-  Widget(window_)->repaint();
+  window_->repaint();
   EXPECT_EQ(Shown().marks.size(), marks) << "the whole picture drawn again, once";
   EXPECT_EQ(RedTexts(), 6);
 }
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, EveryKeyOfTheTableCallsItsCommandOnce) {
   Key(Qt::Key_E);  // Exit: the help viewer closed first, then the window
   QApplication::processEvents();
   EXPECT_EQ(OpenHelpViewer(), nullptr);
-  EXPECT_FALSE(IsWindow(window_));
+  EXPECT_TRUE(Closed());
 }
 
 TEST_F(MainWindowTest, KeysOutsideTheTableDoNothing) {
@@ -161,19 +161,19 @@ TEST_F(MainWindowTest, KeysOutsideTheTableDoNothing) {
   EXPECT_EQ(QuizState.Attempts, attempts);
   EXPECT_EQ(Name(), name);
   EXPECT_EQ(Answer()->text().toStdString(), "typed");
-  EXPECT_TRUE(IsWindow(window_));
+  EXPECT_FALSE(Closed());
 
   // Keyboard commands go by their low byte only while the high byte is 0.
-  SendCommand(window_, 0x0165, nullptr);
-  SendCommand(window_, 0x0100 | 0x6D, nullptr);
+  window_->OnKeyCommand(0x0165);
+  window_->OnKeyCommand(0x0100 | 0x6D);
   QApplication::processEvents();
-  EXPECT_TRUE(IsWindow(window_));
+  EXPECT_FALSE(Closed());
   EXPECT_TRUE(answerer_.boxes.empty());
 
   // The New button's id is Exit's keyboard id; a click on it is New all the same.
   answerer_.replies = {QMessageBox::No};
   Click(IdNew);
-  EXPECT_TRUE(IsWindow(window_));
+  EXPECT_FALSE(Closed());
 }
 
 // A button never takes the focus: not from a click, not by Space or an arrow key. So the
@@ -182,9 +182,9 @@ TEST_F(MainWindowTest, ButtonsNeverTakeTheFocus) {
   for (int id : {IdNew, IdOk, IdCancel, IdRedraw, IdAbout, IdHelp, IdExit}) {
     EXPECT_EQ(Control(id)->focusPolicy(), Qt::NoFocus) << id;
   }
-  QWidget* focus = Widget(window_)->focusWidget();
+  QWidget* focus = window_->focusWidget();
   for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}) {
-    QTest::keyClick(focus != nullptr ? focus : Widget(window_), key);
+    QTest::keyClick(focus != nullptr ? focus : window_, key);
   }
   EXPECT_EQ(QuizState.Attempts, 255) << "no key at start makes a compound";
 
@@ -215,11 +215,11 @@ TEST_F(MainWindowTest, HelpByStateAndTheCloseBoxLeavesTheViewer) {
   EXPECT_EQ(OpenHelpViewer()->CurrentKeyword(), "Name");
   EXPECT_FALSE(OpenHelpViewer()->windowIcon().isNull()) << "the viewer shows the program's icon";
   EXPECT_EQ(OpenHelpViewer()->windowIcon().pixmap(32).toImage(),
-            Widget(window_)->windowIcon().pixmap(32).toImage());
+            window_->windowIcon().pixmap(32).toImage());
 
-  Widget(window_)->close();  // the title bar's close box: no question, no HELP_QUIT
+  window_->close();  // the title bar's close box: no question, no HELP_QUIT
   QApplication::processEvents();
-  EXPECT_FALSE(IsWindow(window_));
+  EXPECT_TRUE(Closed());
   EXPECT_NE(OpenHelpViewer(), nullptr);
   WinHelp(nullptr, "Cyclonym.hlp", HELP_QUIT, nullptr);
 }

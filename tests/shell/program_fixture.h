@@ -7,16 +7,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 #include <string>
 
 #include "model/compound.h"
 #include "platform/qt/help.h"
-#include "platform/qt/native.h"
-#include "platform/user.h"
 #include "platform/user_constants.h"
-#include "platform/window.h"
 #include "shell/main_window.h"
 #include "shell/quiz_application.h"
 #include "tests/support/modal_answerer.h"
@@ -29,8 +27,8 @@ class MainWindowTest : public ::testing::Test {
     SetHelpSearchPathsForTesting({CYCLONYM_RESOURCES_DIR});
     app_ = std::make_unique<QuizApplication>(ProgramName, argc_, argv_);
     ASSERT_TRUE(app_->Start());
-    window_ = app_->MainWindow->handle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget(window_)));
+    window_ = app_->MainWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -40,8 +38,7 @@ class MainWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  static QWidget* Widget(HWND window) { return WidgetOf(window); }
-  QWidget* Control(int id) const { return WidgetOf(GetDlgItem(window_, id)); }
+  QWidget* Control(int id) const { return window_->Control(id); }
   QLineEdit* Answer() const { return qobject_cast<QLineEdit*>(Control(IdAnswer)); }
 
   void Click(int id) {
@@ -60,8 +57,13 @@ class MainWindowTest : public ::testing::Test {
   std::string Name() const { return std::string(Compound.CorrectName.view()); }
   // The focus is in the answer box: the widget that has it, or gets it back when a box
   // that was open over the window has gone.
-  bool AnswerFocused() const { return Widget(window_)->focusWidget() == Answer(); }
-  const Picture& Shown() const { return PictureOf(window_); }
+  bool AnswerFocused() const { return window_->focusWidget() == Answer(); }
+  const Picture& Shown() const { return window_->picture(); }
+  // Whether the main window is gone: closed, destroyed, and the loop told to end.
+  bool Closed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return app_->MainWindow.isNull();
+  }
   int RedTexts() const {
     int red = 0;
     for (const TextMark& t : Shown().Texts()) red += t.colour == RGB(255, 0, 0) ? 1 : 0;
@@ -72,7 +74,7 @@ class MainWindowTest : public ::testing::Test {
   char name_[9] = "cyclonym";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QuizApplication> app_;
-  HWND window_ = nullptr;
+  QPointer<MainWindow> window_;
   testing::ModalAnswerer answerer_;
 };
 

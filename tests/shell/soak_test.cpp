@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,10 +21,7 @@
 
 #include "model/compound.h"
 #include "platform/qt/help.h"
-#include "platform/qt/native.h"
-#include "platform/user.h"
 #include "platform/user_constants.h"
-#include "platform/window.h"
 #include "quiz/quiz_state.h"
 #include "shell/main_window.h"
 #include "shell/quiz_application.h"
@@ -57,11 +55,11 @@ class Soak : public ::testing::Test {
   void StartProgram() {
     app_ = std::make_unique<QuizApplication>(ProgramName, argc_, argv_);
     ASSERT_TRUE(app_->Start());
-    window_ = app_->MainWindow->handle();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(window_)));
+    window_ = app_->MainWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
   }
 
-  QWidget* Control(int id) const { return WidgetOf(GetDlgItem(window_, id)); }
+  QWidget* Control(int id) const { return window_->Control(id); }
   QLineEdit* Answer() const { return qobject_cast<QLineEdit*>(Control(IdAnswer)); }
 
   // Answers whatever modal box is up, at random.
@@ -96,7 +94,7 @@ class Soak : public ::testing::Test {
     ASSERT_EQ(QuizState.DrawEnabled, QuizState.CompoundReady);
     if (!QuizState.CompoundReady) {
       ASSERT_EQ(QuizState.Attempts, 255);
-      ASSERT_TRUE(PictureOf(window_).empty());
+      ASSERT_TRUE(window_->picture().empty());
       return;
     }
     ASSERT_FALSE(Compound.CorrectName.empty());
@@ -108,7 +106,7 @@ class Soak : public ::testing::Test {
     }
     // The picture is the compound, once: the ring's nine lines, a bond per group, the red
     // numbers exactly when they are shown.
-    const Picture& picture = PictureOf(window_);
+    const Picture& picture = window_->picture();
     std::size_t red = 0;
     for (const TextMark& t : picture.Texts()) red += t.colour == RGB(255, 0, 0) ? 1 : 0;
     ASSERT_EQ(picture.Lines().size(), 9 + CountSubstituents(Compound.Ring));
@@ -119,7 +117,7 @@ class Soak : public ::testing::Test {
   char name_[9] = "cyclonym";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QuizApplication> app_;
-  HWND window_ = nullptr;
+  QPointer<MainWindow> window_;
   std::mt19937 random_{20261222};
   int boxes_ = 0;
 };
@@ -200,13 +198,13 @@ TEST_F(Soak, RandomUseKeepsTheQuizAndTheWindowConsistent) {
         break;
       }
       case 11: {
-        WidgetOf(window_)->resize(200 + static_cast<int>(random_() % 500),
-                                  150 + static_cast<int>(random_() % 400));
+        window_->resize(200 + static_cast<int>(random_() % 500),
+                        150 + static_cast<int>(random_() % 400));
         action = "a resize";
         break;
       }
       case 12: {
-        WidgetOf(window_)->repaint();
+        window_->repaint();
         action = "a repaint";
         break;
       }
@@ -222,7 +220,8 @@ TEST_F(Soak, RandomUseKeepsTheQuizAndTheWindowConsistent) {
           // Exit, and start the program again.
           QTest::keyClick(Answer(), Qt::Key_E, Qt::AltModifier);
           QApplication::processEvents();
-          ASSERT_FALSE(IsWindow(window_));
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+          ASSERT_TRUE(window_.isNull());
           app_.reset();
           QApplication::processEvents();
           StartProgram();

@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "platform/user_constants.h"
-#include "platform/user.h"
 #include "platform/window.h"
 
 namespace cyclonym::testing {
 
-ScriptedHost::ScriptedHost() : window_(CreateWindowObject([](HWND) { PaintCompound(); })) {
+ScriptedHost::ScriptedHost() : window_([](HWND) { PaintCompound(); }) {
   SetQuizHost(this);
 }
 
 ScriptedHost::~ScriptedHost() {
   SetQuizHost(nullptr);
-  DestroyWindow(window_);
 }
 
 std::vector<std::string> ScriptedHost::TakeLog() {
@@ -67,8 +66,8 @@ void ScriptedHost::FocusAnswer() { log.push_back("focus"); }
 
 void ScriptedHost::EraseDisplay() {
   log.push_back(std::string("erase draw=") + (QuizState.DrawEnabled ? "1" : "0"));
-  InvalidateRect(window_, nullptr, true);
-  UpdateWindow(window_);
+  InvalidateRect(&window_, nullptr, true);
+  UpdateWindow(&window_);
 }
 
 void ScriptedHost::ShowAboutBox() { log.push_back("about"); }

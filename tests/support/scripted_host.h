@@ -1,7 +1,7 @@
 // A quiz host that plays the main window from a script: it records every message box,
 // help call, focus move, erase and clearing as one line of a log, answers Yes/No boxes
 // from a queue of replies the test gives, and holds the answer text and its selection.
-// Its drawing window is a real window of the window-system layer, whose paint handler is
+// Its drawing window is a real window of the drawing layer, whose paint handler is
 // the quiz's own, so a test sees exactly the picture the main window would show.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window.h"
 #include "quiz/commands.h"
 
 namespace cyclonym::testing {
@@ -46,10 +47,10 @@ class ScriptedHost : public QuizHost {
   void EraseDisplay() override;
   void ShowAboutBox() override;
   void CloseMainWindow() override;
-  HWND DrawingWindow() override { return window_; }
+  HWND DrawingWindow() override { return &window_; }
 
  private:
-  HWND window_;
+  Window window_;
 };
 
 }  // namespace cyclonym::testing

@@ -1,5 +1,5 @@
-// A window of the window-system layer for the length of one test, destroyed at its end
-// even when the test fails halfway.
+// A window of the drawing layer for the length of one test, with the repaint the program's
+// Redraw makes.
 #pragma once
 
 #include <utility>
@@ -10,24 +10,22 @@ namespace cyclonym::testing {
 
 class TestWindow {
  public:
-  explicit TestWindow(PaintHandler on_paint = nullptr)
-      : window_(CreateWindowObject(std::move(on_paint))) {}
-  ~TestWindow() { DestroyWindow(window_); }
+  explicit TestWindow(PaintHandler on_paint = nullptr) : window_(std::move(on_paint)) {}
   TestWindow(const TestWindow&) = delete;
   TestWindow& operator=(const TestWindow&) = delete;
 
-  HWND handle() const { return window_; }
-  operator HWND() const { return window_; }  // NOLINT: reads like a handle on purpose
-  const Picture& picture() const { return PictureOf(window_); }
+  HWND handle() { return &window_; }
+  operator HWND() { return &window_; }  // NOLINT: reads like a handle on purpose
+  const Picture& picture() const { return window_.picture(); }
 
   // Erases the client area and runs the paint handler, as the program's Redraw does.
-  void Repaint() const {
-    InvalidateRect(window_, nullptr, true);
-    UpdateWindow(window_);
+  void Repaint() {
+    InvalidateRect(&window_, nullptr, true);
+    UpdateWindow(&window_);
   }
 
  private:
-  HWND window_;
+  Window window_;
 };
 
 }  // namespace cyclonym::testing

@@ -154,15 +154,13 @@ bool CanDrawText(const QFont& font) {
 
 Picture PictureOfCompound(bool locants) {
   // The same paint cycle as the program's window: erase, then the paint handler.
-  HWND window = CreateWindowObject([locants](HWND w) {
+  Window window([locants](HWND w) {
     DrawStructure(w);
     if (locants) DrawLocants(w);
   });
-  InvalidateRect(window, nullptr, true);
-  UpdateWindow(window);
-  Picture picture = PictureOf(window);
-  DestroyWindow(window);
-  return picture;
+  InvalidateRect(&window, nullptr, true);
+  UpdateWindow(&window);
+  return window.picture();
 }
 
 Picture PictureOfRing(const RingCodes& ring, bool locants) {

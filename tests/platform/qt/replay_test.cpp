@@ -282,14 +282,13 @@ TEST(Replay, AnOpaqueTextBlanksItsCellsATransparentOneDoesNot) {
 
 TEST(ClientAreaWidget, ShowingPaintsTheWindowAndLaterDrawingAppears) {
   int paints = 0;
-  TestWindow window([&paints](HWND w) {
+  ClientAreaWidget widget([&paints](HWND w) {
     ++paints;
     HDC context = GetDC(w);
     MoveTo(context, 10, 10);
     LineTo(context, 100, 10);
     ReleaseDC(w, context);
   });
-  ClientAreaWidget widget(window);
   widget.resize(200, 100);
   widget.show();
   QApplication::processEvents();
@@ -299,10 +298,10 @@ TEST(ClientAreaWidget, ShowingPaintsTheWindowAndLaterDrawingAppears) {
   EXPECT_TRUE(IsWhite(shown.pixel(50, 60)));
 
   // Drawn outside the paint cycle, as a command draws at once.
-  HDC context = GetDC(window);
+  HDC context = GetDC(widget.window());
   MoveTo(context, 10, 60);
   LineTo(context, 100, 60);
-  ReleaseDC(window, context);
+  ReleaseDC(widget.window(), context);
   QApplication::processEvents();
   shown = widget.grab().toImage();
   EXPECT_EQ(paints, 1) << "drawing outside the paint cycle is not a repaint";
@@ -311,12 +310,11 @@ TEST(ClientAreaWidget, ShowingPaintsTheWindowAndLaterDrawingAppears) {
 }
 
 TEST(ClientAreaWidget, ShowsTextsInThePictureFont) {
-  TestWindow window([](HWND w) {
+  ClientAreaWidget widget([](HWND w) {
     HDC context = GetDC(w);
     TextOut(context, 20, 10, "Cl", 2);
     ReleaseDC(w, context);
   });
-  ClientAreaWidget widget(window);
   widget.resize(100, 60);
   widget.show();
   QApplication::processEvents();
@@ -325,7 +323,7 @@ TEST(ClientAreaWidget, ShowsTextsInThePictureFont) {
   QImage expected(shown.size(), QImage::Format_RGB32);
   expected.fill(Qt::white);
   QPainter painter(&expected);
-  ReplayPicture(window.picture(), painter, PictureFont());
+  ReplayPicture(widget.picture(), painter, PictureFont());
   painter.end();
   EXPECT_GT(CountIn(expected, expected.rect(), IsInked), 0);
   EXPECT_EQ(shown, expected);
