@@ -11,25 +11,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_args.h"
+#include "platform/text.h"
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
 #include "tools/draw/draw_options.h"
 #include "tools/draw/sheet_layout.h"
-
-namespace {
-
-bool EndsWithNoCase(std::string_view text, std::string_view lower) {
-  if (text.size() < lower.size()) return false;
-  text.remove_prefix(text.size() - lower.size());
-  for (std::size_t i = 0; i < lower.size(); ++i) {
-    const char c =
-        (text[i] >= 'A' && text[i] <= 'Z') ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-    if (c != lower[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace cyclonym;
@@ -50,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* ending = options.format == Format::Png   ? ".png"
                        : options.format == Format::Svg ? ".svg"
                                                        : ".pdf";
-  Check(EndsWithNoCase(options.output, ending));
+  Check(EndsWithIgnoringAsciiCase(options.output, ending));
   Check(options.scale >= 1 && options.scale <= MaxDrawScale);
   Check(IsPrintableUtf8(options.title));
   Check(!(options.no_key && options.key_only));

@@ -1,4 +1,4 @@
-// What the command-line fuzz targets share: the input as arguments, and the checks of a
+// What the fuzz targets share: Check, the input as arguments, and the checks of a
 // message for the user.
 #pragma once
 

@@ -8,22 +8,12 @@
 
 #include "fuzz/fuzz_args.h"
 #include "platform/help_file.h"
+#include "tests/support/other_case.h"
 
 namespace {
 
 using cyclonym::fuzzing::Check;
-
-std::string OtherCase(std::string_view text) {
-  std::string other(text);
-  for (char& c : other) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    } else if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return other;
-}
+using cyclonym::testing::OtherCase;
 
 }  // namespace
 

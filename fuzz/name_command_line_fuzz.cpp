@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(status == ExitUsage && out.str().empty());
     Check(err.str().find("see cyclonym-name --help") != std::string::npos);
   } else {
-    Check(status == ExitNamed || status == ExitRefused);
+    Check(status == ExitDone || status == ExitRefused);
     Check(options.help == (out.str().find("Usage: cyclonym-name") == 0));
   }
   Check(fuzzing::IsPrintableMessage(err.str()));

@@ -5,12 +5,12 @@
 // name's bounds, keep its groups in the numbering of its name, and read back as itself.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_args.h"
 #include "model/compound.h"
 #include "naming/naming.h"
 #include "tools/common/ring_notation.h"
@@ -18,16 +18,14 @@
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using cyclonym::fuzzing::Check;
 
 void NameOneRing(std::string_view text) {
   using namespace cyclonym;
   RingCodes ring{};
   std::string error;
   if (!ParseRing(text, ring, error)) {
-    Check(!error.empty() && error.find('\n') == std::string::npos);
+    Check(cyclonym::fuzzing::IsOneLine(error));
     return;
   }
   RingCodes again{};
@@ -53,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const std::vector<std::string_view> no_args;
   int status = cyclonym::RunNameTool(no_args, in, out, err);
-  Check(status == cyclonym::ExitNamed || status == cyclonym::ExitRefused);
+  Check(status == cyclonym::ExitDone || status == cyclonym::ExitRefused);
   return 0;
 }

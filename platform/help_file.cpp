@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace cyclonym {
 namespace {
 
@@ -18,28 +20,11 @@ bool IsKeyword(std::string_view text) {
   return true;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The key of a keyword in HelpFile::Keywords: the keyword in lower case.
-std::string KeywordKey(std::string_view keyword) {
-  std::string key(keyword);
-  for (char& c : key) c = LowerAscii(c);
-  return key;
-}
+std::string KeywordKey(std::string_view keyword) { return LowerAsciiCopy(keyword); }
 
-// Text from the file in a message: it has passed the character check, so only its length
-// needs bounding.
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t shown = 40;
-  if (text.size() <= shown) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, shown)) + "...\"";
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
+// Text from the file in a message, at most 40 characters of it.
+std::string Quoted(std::string_view text) { return QuoteForMessage(text, 40); }
 
 // A link whose target is looked up once every topic is known.
 struct PendingLink {
@@ -203,8 +188,8 @@ class Parser {
       Fail(number, "unknown header " + Quoted(directive) + " (a header is @index or @topic)");
       return;
     }
-    std::string_view rest = blank == std::string_view::npos ? "" : line.substr(blank);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const std::string_view rest =
+        blank == std::string_view::npos ? "" : TrimBlanks(line.substr(blank));
     const std::size_t after_keyword = rest.find(' ');
     const std::string_view keyword = rest.substr(0, after_keyword);
     const std::string_view title =

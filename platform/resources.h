@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace cyclonym {
 
 // An icon: where its picture lies in Qt's resource system (a PNG, which Qt reads with its
@@ -54,14 +56,11 @@ struct ModuleInstance {
 };
 using HINSTANCE = const ModuleInstance*;
 
-// Whether two resource names are the same, ASCII case ignored.
-bool SameResourceName(std::string_view a, std::string_view b);
-
-// The resource of the list whose name matches, or nullptr.
+// The resource of the list whose name matches, ASCII case ignored, or nullptr.
 template <typename Named>
 const Named* FindNamed(std::span<const Named> resources, std::string_view name) {
   for (const Named& resource : resources) {
-    if (SameResourceName(resource.name, name)) return &resource;
+    if (EqualsIgnoringAsciiCase(resource.name, name)) return &resource;
   }
   return nullptr;
 }

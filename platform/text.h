@@ -1,8 +1,12 @@
-// Cutting UTF-8 text into the fixed buffers that window texts are copied into.
+// Small text helpers that every part of the program shares, from the window layer and the
+// help file's reader up to the program's and the tools' command lines: cutting UTF-8 text
+// into fixed buffers, blank trimming, ASCII case folding, and the quoting of outside text
+// in messages. Plain C++, no Qt.
 #pragma once
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cyclonym {
@@ -11,5 +15,37 @@ namespace cyclonym {
 // never ending in part of a character. A byte that is not valid UTF-8 counts as one
 // character of its own. Returns the bytes copied. REQUIRES: buffer is not empty.
 std::size_t CopyText(std::string_view text, std::span<char> buffer);
+
+// A blank is a space or a tab.
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The text without the blanks at its start and end.
+std::string_view TrimBlanks(std::string_view text);
+
+// The letter in lower case when it is one of A to Z; any other byte as it is, so that
+// UTF-8 text keeps its bytes.
+constexpr char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The text with A to Z in lower case (LowerAscii on each byte).
+std::string LowerAsciiCopy(std::string_view text);
+
+// Whether the two texts are the same but for the case of the letters A to Z.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// Whether text ends with ending, but for the case of the letters A to Z.
+bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending);
+
+// Text from outside shown to the user: quoted, printable ASCII as it is, every other byte
+// as \xNN, a quote or a backslash behind a backslash, and cut after max_chars characters
+// with "..." so that a line of junk stays one readable line.
+std::string QuoteForMessage(std::string_view text, std::size_t max_chars = 24);
+
+// Other text that a message shows but the program does not make, such as the system's or
+// Qt's reason why something failed: escaped as QuoteForMessage escapes it (so that no
+// control character, such as a terminal's escape code, reaches the terminal), but without
+// the quotes, and cut after max_chars characters.
+std::string EscapeForMessage(std::string_view text, std::size_t max_chars = 200);
 
 }  // namespace cyclonym

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
 #include "shell/quiz_application.h"
 #include "version.h"
 
@@ -40,18 +41,6 @@ constexpr std::string_view HelpText =
 
 constexpr int ExitUsage = 2;
 
-// An argument as a message can show it: quoted, at most 40 bytes, control characters as ?.
-std::string Quoted(std::string_view argument) {
-  constexpr std::size_t Shown = 40;
-  std::string quoted = "\"";
-  for (char c : argument.substr(0, Shown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    quoted += byte < 0x20 || byte == 0x7F ? '?' : c;
-  }
-  quoted += argument.size() > Shown ? "\"..." : "\"";
-  return quoted;
-}
-
 // Prints the text on standard output; 0 when it was all written.
 int Print(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -70,7 +59,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument != "--help" && argument != "-h" && argument != "--version") {
-      return Refuse("unknown argument " + Quoted(argument));
+      return Refuse("unknown argument " + cyclonym::QuoteForMessage(argument, 40));
     }
   }
   if (argc > 2) return Refuse("takes one argument at most, --help or --version");

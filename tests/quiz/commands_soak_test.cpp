@@ -7,9 +7,9 @@
 #include <random>
 
 #include "model/compound.h"
-#include "model/random.h"
 #include "platform/user_constants.h"
 #include "quiz/commands.h"
+#include "tests/support/repeatable_random.h"
 #include "tests/support/scripted_host.h"
 
 namespace cyclonym {
@@ -35,15 +35,7 @@ struct Model {
 enum class Kind { Right, SelectedRight, Wrong, Overlong, NotAscii, Empty };
 
 TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
-  MersenneSource compounds;  // ignores the quiz's reseeding, so the run repeats exactly
-  struct Fixed : RandomSource {
-    MersenneSource* inner;
-    std::uint32_t Below(std::uint32_t n) override { return inner->Below(n); }
-    void Seed(std::uint64_t) override {}
-  } source;
-  compounds.Seed(99);
-  source.inner = &compounds;
-  SetRandomSource(&source);
+  testing::RepeatableRandom source(99);  // ignores the quiz's reseeding: the run repeats exactly
   StartQuizState();
   testing::ScriptedHost host;
   Model model;
@@ -188,7 +180,6 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
     ASSERT_EQ(QuizState.LocantsShown, model.locants) << "step " << step;
     ASSERT_TRUE(host.replies.empty()) << "step " << step << ": a reply was not asked for";
   }
-  SetRandomSource(nullptr);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "drawing/locants.h"
 #include "drawing/structure.h"
 #include "model/compound.h"
-#include "model/random.h"
 #include "platform/user_constants.h"
 #include "platform/window.h"
+#include "tests/support/repeatable_random.h"
 #include "tests/support/scripted_host.h"
 
 namespace cyclonym {
@@ -38,26 +38,9 @@ std::string AnswerAfterTries(std::string_view name) {
 // the answer box emptied and the focus put into it.
 const Log NewCompoundLog = {"erase draw=0", "clear", "focus"};
 
-// A random source that ignores reseeding, so that the compounds of a test are the same on
-// every run while the quiz still reseeds before each one.
-class RepeatableSource : public RandomSource {
- public:
-  RepeatableSource() { inner_.Seed(2026); }
-  std::uint32_t Below(std::uint32_t n) override { return inner_.Below(n); }
-  void Seed(std::uint64_t) override { ++reseeds; }
-  int reseeds = 0;
-
- private:
-  MersenneSource inner_;
-};
-
 class QuizCommands : public ::testing::Test {
  protected:
-  QuizCommands() {
-    StartQuizState();
-    SetRandomSource(&source);
-  }
-  ~QuizCommands() override { SetRandomSource(nullptr); }
+  QuizCommands() { StartQuizState(); }
 
   std::string Name() const { return std::string(Compound.CorrectName.view()); }
 
@@ -74,7 +57,9 @@ class QuizCommands : public ::testing::Test {
     OnCheck();
   }
 
-  RepeatableSource source;
+  // The compounds of a test are the same on every run while the quiz still reseeds
+  // before each one.
+  testing::RepeatableRandom source{2026};
   testing::ScriptedHost host;
 };
 
@@ -94,7 +79,7 @@ TEST_F(QuizCommands, BeforeTheFirstCompound) {
   EXPECT_TRUE(QuizState.CompoundReady);
   EXPECT_TRUE(QuizState.DrawEnabled);
   EXPECT_FALSE(QuizState.LocantsShown);
-  EXPECT_EQ(source.reseeds, 1) << "reseeded before the compound";
+  EXPECT_EQ(source.reseeds(), 1) << "reseeded before the compound";
   EXPECT_FALSE(Compound.CorrectName.empty());
   EXPECT_FALSE(PictureOf(host.DrawingWindow()).empty()) << "the new compound is drawn at once";
 }
@@ -115,7 +100,7 @@ TEST_F(QuizCommands, RightAnswerStartsTheNextCompound) {
   EXPECT_EQ(host.TakeLog(), (Log{Correct, "erase draw=0", "clear", "focus"}));
   EXPECT_EQ(QuizState.Attempts, 0);
   EXPECT_EQ(host.answer, "");
-  EXPECT_EQ(source.reseeds, 2);
+  EXPECT_EQ(source.reseeds(), 2);
 }
 
 TEST_F(QuizCommands, ThirdWrongAnswerAsksAndNoGivesTheAnswerAway) {

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "tests/support/other_case.h"
+
 namespace cyclonym::testing {
 
 // The keyword of topic n as its header spells it.
@@ -21,17 +23,7 @@ inline std::string LargeHelpKeyword(int n) {
 }
 
 // The keyword of topic n in the other case, as the links spell it.
-inline std::string LargeHelpLinkKeyword(int n) {
-  std::string keyword = LargeHelpKeyword(n);
-  for (char& c : keyword) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    } else if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return keyword;
-}
+inline std::string LargeHelpLinkKeyword(int n) { return OtherCase(LargeHelpKeyword(n)); }
 
 inline std::string LargeHelpFile(int topics) {
   std::string text = "Cyclonym help 1\n@index Contents Large Help\n";

@@ -2,10 +2,10 @@
 // #000000", "text \"N\" at (279, 75) #000000 transparent".
 #pragma once
 
-#include <cstdio>
 #include <ostream>
 
 #include "platform/picture.h"
+#include "tools/common/tool_text.h"
 
 namespace cyclonym {
 
@@ -13,12 +13,7 @@ inline std::ostream& operator<<(std::ostream& out, const Point& p) {
   return out << '(' << p.x << ", " << p.y << ')';
 }
 
-inline void PrintColour(COLORREF colour, std::ostream* out) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
-                GetBValue(colour));
-  *out << text;
-}
+inline void PrintColour(COLORREF colour, std::ostream* out) { *out << ColourHex(colour); }
 
 inline void PrintTo(const Point& p, std::ostream* out) { *out << p; }
 

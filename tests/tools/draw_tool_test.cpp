@@ -27,10 +27,12 @@
 
 #include "drawing/locants.h"
 #include "platform/qt/replay.h"
+#include "platform/text.h"
 #include "tests/support/rings.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/common/ring_notation.h"
+#include "tests/support/tool_run.h"
 #include "tools/draw/output_file.h"
+#include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
 #include "tools/draw/sheet_painter.h"
 #include "version.h"
@@ -42,17 +44,8 @@ namespace {
 
 using testing::RingOf;
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
-
-ToolRun RunTool(std::vector<std::string> args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  int status = RunDrawTool(views, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::RunDraw;
+using testing::ToolRun;
 
 class DrawTool : public testing::ScratchFolderTest {};
 
@@ -65,8 +58,8 @@ TEST_F(DrawTool, WritesEachFormatByItsEnding) {
       {"ring.png", "\x89PNG\r\n\x1a\n"}, {"ring.SVG", "<?xml"}, {"ring.pdf", "%PDF-"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    ToolRun run = RunTool({"NH2,Br,H,CH3,NO2,H", "--locants", "-o", Path(c.file)});
-    EXPECT_EQ(run.status, DrawExitDrawn) << run.err;
+    ToolRun run = RunDraw({"NH2,Br,H,CH3,NO2,H", "--locants", "-o", Path(c.file)});
+    EXPECT_EQ(run.status, ExitDone) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(Contents(c.file).startsWith(c.magic));
   }
@@ -87,8 +80,8 @@ TEST_F(DrawTool, APngIsThePicturesBoxWithItsMarginTimesTheScale) {
   for (int scale : {1, 3, 8}) {
     SCOPED_TRACE("scale " + std::to_string(scale));
     ToolRun run =
-        RunTool({"--scale", std::to_string(scale), "COOH,H,H,H,CH=CH2,H", "-o", Path("ring.png")});
-    ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+        RunDraw({"--scale", std::to_string(scale), "COOH,H,H,H,CH=CH2,H", "-o", Path("ring.png")});
+    ASSERT_EQ(run.status, ExitDone) << run.err;
     QImage image(QString::fromStdString(Path("ring.png")));
     ASSERT_FALSE(image.isNull()) << "the PNG does not decode";
     EXPECT_EQ(image.width(), (box.width() + 2 * DrawMargin) * scale);
@@ -147,8 +140,8 @@ TEST_F(DrawTool, RingErrorsAreCyclonymNamesAndWriteNothing) {
     for (std::string& arg : args) {
       if (arg == "x.png") arg = Path("x.png");
     }
-    ToolRun run = RunTool(args);
-    EXPECT_EQ(run.status, DrawExitRefused);
+    ToolRun run = RunDraw(args);
+    EXPECT_EQ(run.status, ExitRefused);
     EXPECT_EQ(run.err, c.err);
   }
   EXPECT_TRUE(Files().isEmpty());
@@ -175,20 +168,20 @@ TEST_F(DrawTool, CommandLineMistakesAreReportedAndWriteNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    ToolRun run = RunTool(c.args);
-    EXPECT_EQ(run.status, DrawExitUsage);
+    ToolRun run = RunDraw(c.args);
+    EXPECT_EQ(run.status, ExitUsage);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
   }
   EXPECT_TRUE(Files().isEmpty());
 
-  ToolRun help = RunTool({"--help"});
-  EXPECT_EQ(help.status, DrawExitDrawn);
+  ToolRun help = RunDraw({"--help"});
+  EXPECT_EQ(help.status, ExitDone);
   EXPECT_NE(help.out.find("Usage: cyclonym-draw"), std::string::npos);
 
   // After "--", what looks like an option is the ring.
-  ToolRun ring = RunTool({"-o", png, "--", "--locants"});
-  EXPECT_EQ(ring.status, DrawExitRefused);
+  ToolRun ring = RunDraw({"-o", png, "--", "--locants"});
+  EXPECT_EQ(ring.status, ExitRefused);
 }
 
 TEST_F(DrawTool, VersionIsOneLineAndWritesNothing) {
@@ -197,8 +190,8 @@ TEST_F(DrawTool, VersionIsOneLineAndWritesNothing) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
                                                {"NH2,Br,H,CH3,NO2,H", "-o", png, "--version"},
                                                {"--sheet", "0", "--version"}}) {
-    ToolRun run = RunTool(args);
-    EXPECT_EQ(run.status, DrawExitDrawn);
+    ToolRun run = RunDraw(args);
+    EXPECT_EQ(run.status, ExitDone);
     EXPECT_EQ(run.out, "cyclonym " CYCLONYM_VERSION "\n");
     EXPECT_EQ(run.err, "");
   }
@@ -210,8 +203,8 @@ TEST_F(DrawTool, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
   const std::string targets[] = {Path("missing/ring.png"), Path("taken.png")};
   for (const std::string& target : targets) {
     SCOPED_TRACE(target);
-    ToolRun run = RunTool({"NH2,Br,H,CH3,NO2,H", "-o", target});
-    EXPECT_EQ(run.status, DrawExitUsage);
+    ToolRun run = RunDraw({"NH2,Br,H,CH3,NO2,H", "-o", target});
+    EXPECT_EQ(run.status, ExitUsage);
     EXPECT_NE(run.err.find("cyclonym-draw: cannot write \"" + target + "\""), std::string::npos)
         << run.err;
   }
@@ -265,8 +258,8 @@ TEST_F(DrawTool, TargetsThatAreNoRegularFileAreRefusedAndLeftAsTheyWere) {
       }
       if (args[args.size() - (*ring ? 2 : 1)] != c.target) continue;  // the sheet has no SVG
       SCOPED_TRACE(c.target + (*ring ? " ring" : " sheet"));
-      const ToolRun run = RunTool(args);
-      EXPECT_EQ(run.status, DrawExitUsage);
+      const ToolRun run = RunDraw(args);
+      EXPECT_EQ(run.status, ExitUsage);
       EXPECT_EQ(run.err, "cyclonym-draw: cannot write " + QuoteForMessage(c.target, 200) + ": " +
                              c.says + "\n");
     }
@@ -285,8 +278,8 @@ TEST_F(DrawTool, ALinkToAFileIsFollowedAndStaysALink) {
   old.write("old picture");
   old.close();
   ASSERT_TRUE(QFile::link("handouts/ring.png", dir_.filePath("ring.png")));
-  const ToolRun run = RunTool({"NH2,Br,H,CH3,NO2,H", "-o", Path("ring.png")});
-  ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+  const ToolRun run = RunDraw({"NH2,Br,H,CH3,NO2,H", "-o", Path("ring.png")});
+  ASSERT_EQ(run.status, ExitDone) << run.err;
   EXPECT_EQ(KindOf(Path("ring.png")), mode_t{S_IFLNK});
   EXPECT_EQ(QFileInfo(dir_.filePath("ring.png")).symLinkTarget(),
             dir_.filePath("handouts/ring.png"));
@@ -296,8 +289,8 @@ TEST_F(DrawTool, ALinkToAFileIsFollowedAndStaysALink) {
 
 TEST_F(DrawTool, ControlCharactersOfANameReachNoTerminal) {
   const std::string target = Path("missing/\x1b]0;owned\x07\x1b[2J.png");
-  const ToolRun run = RunTool({"NH2,Br,H,CH3,NO2,H", "-o", target});
-  EXPECT_EQ(run.status, DrawExitUsage);
+  const ToolRun run = RunDraw({"NH2,Br,H,CH3,NO2,H", "-o", target});
+  EXPECT_EQ(run.status, ExitUsage);
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("\\x1B]0;owned\\x07\\x1B[2J.png\": No such file or directory\n"),
             std::string::npos)
@@ -332,8 +325,8 @@ TEST_F(DrawTool, AWriterThatFailsLeavesTheOldFileAndSaysWhy) {
 }
 
 TEST_F(DrawTool, TheSvgIsTheSameInEveryLocale) {
-  ToolRun run = RunTool({"NH2,Br,H,CH3,NO2,H", "--locants", "-o", Path("c.svg")});
-  ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+  ToolRun run = RunDraw({"NH2,Br,H,CH3,NO2,H", "--locants", "-o", Path("c.svg")});
+  ASSERT_EQ(run.status, ExitDone) << run.err;
   // As LC_ALL=de_DE.UTF-8 sets it up: QGuiApplication takes the C library's locale from
   // the environment. std::locale::global sets the C library's locale too.
   const std::string previous = std::setlocale(LC_ALL, nullptr);
@@ -344,10 +337,10 @@ TEST_F(DrawTool, TheSvgIsTheSameInEveryLocale) {
   char decimal[8];
   std::snprintf(decimal, sizeof decimal, "%.1f", 0.5);
   EXPECT_STREQ(decimal, "0,5") << "the locale in force has a decimal comma";
-  run = RunTool({"NH2,Br,H,CH3,NO2,H", "--locants", "-o", Path("de.svg")});
+  run = RunDraw({"NH2,Br,H,CH3,NO2,H", "--locants", "-o", Path("de.svg")});
   std::locale::global(previous_global);
   std::setlocale(LC_ALL, previous.c_str());
-  ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+  ASSERT_EQ(run.status, ExitDone) << run.err;
   const QByteArray german = Contents("de.svg");
   EXPECT_EQ(german, Contents("c.svg"));
   EXPECT_TRUE(german.contains("x1=\"")) << "lines with coordinates";
@@ -360,8 +353,8 @@ TEST_F(DrawTool, AnExistingFileIsReplacedWhole) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write(QByteArray(100000, 'x'));
   old.close();
-  ToolRun run = RunTool({"H,H,H,H,H,OH", "-o", Path("ring.svg")});
-  ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+  ToolRun run = RunDraw({"H,H,H,H,H,OH", "-o", Path("ring.svg")});
+  ASSERT_EQ(run.status, ExitDone) << run.err;
   QByteArray svg = Contents("ring.svg");
   EXPECT_TRUE(svg.startsWith("<?xml"));
   EXPECT_FALSE(svg.contains("xxx"));

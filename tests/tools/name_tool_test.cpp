@@ -18,40 +18,32 @@
 #include <vector>
 
 #include "model/generation_outcomes.h"
+#include "tests/support/tool_run.h"
 #include "tools/common/ring_notation.h"
 #include "version.h"
 
 namespace cyclonym {
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
-
-ToolRun RunTool(std::vector<std::string_view> args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  int status = RunNameTool(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::RunName;
+using testing::ToolRun;
 
 TEST(NameTool, NamesRingsGivenAsArguments) {
-  ToolRun run = RunTool({"NH2,Br,H,CH3,NO2,H", "H,H,H,H,H,H"});
-  EXPECT_EQ(run.status, ExitNamed);
+  ToolRun run = RunName({"NH2,Br,H,CH3,NO2,H", "H,H,H,H,H,H"});
+  EXPECT_EQ(run.status, ExitDone);
   EXPECT_EQ(run.out, "2-bromo-4-methyl-5-nitroaniline\nbenzene\n");
   EXPECT_EQ(run.err, "");
 }
 
 TEST(NameTool, CanonicalPrintsTheNumberingOfTheName) {
-  ToolRun run = RunTool({"--canonical", "H,H,CH3,COOH,H,CHO"});
-  EXPECT_EQ(run.status, ExitNamed);
+  ToolRun run = RunName({"--canonical", "H,H,CH3,COOH,H,CHO"});
+  EXPECT_EQ(run.status, ExitDone);
   EXPECT_EQ(run.out, "COOH,H,CHO,H,H,CH3\t3-methanoyl-6-methylbenzoic acid\n");
 }
 
 TEST(NameTool, ReadsStandardInputLineByLine) {
-  ToolRun run = RunTool({}, "H,Cl,H,Cl,H,H\n\n   \nOH,H,OH,H,OH,H\r\nCH3,NO2,H,H,H,H");
-  EXPECT_EQ(run.status, ExitNamed);
+  ToolRun run = RunName({}, "H,Cl,H,Cl,H,H\n\n   \nOH,H,OH,H,OH,H\r\nCH3,NO2,H,H,H,H");
+  EXPECT_EQ(run.status, ExitDone);
   EXPECT_EQ(run.out, "1,3-dichlorobenzene\n3,5-dihydroxyphenol\n2-nitrotoluene\n");
   EXPECT_EQ(run.err, "");
 }
@@ -67,7 +59,7 @@ TEST(NameTool, RefusedLinesAreReportedByNumberAndTheRestNamed) {
       std::string(MaxLineLength + 1, 'H') +
       "\n"
       "F,H,H,H,H,H\n";
-  ToolRun run = RunTool({}, input);
+  ToolRun run = RunName({}, input);
   EXPECT_EQ(run.status, ExitRefused);
   EXPECT_EQ(run.out, "1,3-dichlorobenzene\nphenol\nfluorobenzene\n");
   EXPECT_EQ(run.err,
@@ -79,7 +71,7 @@ TEST(NameTool, RefusedLinesAreReportedByNumberAndTheRestNamed) {
 }
 
 TEST(NameTool, RefusedArgumentsAreReportedByPlace) {
-  ToolRun run = RunTool({"--canonical", "H,H,H", "CH3,H,H,H,H,H", "X,H,H,H,H,H"});
+  ToolRun run = RunName({"--canonical", "H,H,H", "CH3,H,H,H,H,H", "X,H,H,H,H,H"});
   EXPECT_EQ(run.status, ExitRefused);
   EXPECT_EQ(run.out, "CH3,H,H,H,H,H\ttoluene\n");
   EXPECT_EQ(run.err,
@@ -89,18 +81,18 @@ TEST(NameTool, RefusedArgumentsAreReportedByPlace) {
 }
 
 TEST(NameTool, CommandLineErrorsAndHelp) {
-  ToolRun bad = RunTool({"--colour"});
+  ToolRun bad = RunName({"--colour"});
   EXPECT_EQ(bad.status, ExitUsage);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("unknown option \"--colour\""), std::string::npos) << bad.err;
 
-  ToolRun help = RunTool({"--help"});
-  EXPECT_EQ(help.status, ExitNamed);
+  ToolRun help = RunName({"--help"});
+  EXPECT_EQ(help.status, ExitDone);
   EXPECT_NE(help.out.find("Usage: cyclonym-name"), std::string::npos);
   EXPECT_NE(help.out.find("COOH  CHO  OH"), std::string::npos) << "help lists the groups";
 
   // After "--" everything is a ring, even what looks like an option.
-  ToolRun after = RunTool({"--", "--canonical"});
+  ToolRun after = RunName({"--", "--canonical"});
   EXPECT_EQ(after.status, ExitRefused);
   EXPECT_EQ(after.out, "");
 }
@@ -110,27 +102,27 @@ TEST(NameTool, VersionIsOneLineAndNamesNothing) {
   for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--version"},
                                                     {"--canonical", "--version", "NH2,Br"},
                                                     {"--version", "--colour"}}) {
-    ToolRun run = RunTool(args);
-    EXPECT_EQ(run.status, ExitNamed);
+    ToolRun run = RunName(args);
+    EXPECT_EQ(run.status, ExitDone);
     EXPECT_EQ(run.out, "cyclonym " CYCLONYM_VERSION "\n");
     EXPECT_EQ(run.err, "");
   }
   // After "--" it is a ring like any other word.
-  ToolRun ring = RunTool({"--", "--version"});
+  ToolRun ring = RunName({"--", "--version"});
   EXPECT_EQ(ring.status, ExitRefused);
   EXPECT_EQ(ring.out, "");
 }
 
 TEST(NameTool, EmptyAndJunkInputNeverCrash) {
-  ToolRun empty = RunTool({}, "");
-  EXPECT_EQ(empty.status, ExitNamed);
+  ToolRun empty = RunName({}, "");
+  EXPECT_EQ(empty.status, ExitDone);
   EXPECT_EQ(empty.out, "");
   EXPECT_EQ(empty.err, "");
 
   std::mt19937 random(7);
   std::string junk(1 << 16, '\0');
   for (char& c : junk) c = static_cast<char>(random());
-  ToolRun run = RunTool({}, junk);
+  ToolRun run = RunName({}, junk);
   EXPECT_EQ(run.status, ExitRefused);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.find("line 1: "), 0u);
@@ -222,13 +214,13 @@ TEST(NameTool, TheFirstFailedWriteEndsTheRun) {
 }
 
 TEST(NameTool, AByteOrderMarkAtTheStartIsSkippedAndAnEmptyRingReportedAsEmpty) {
-  ToolRun run = RunTool({}, "\xEF\xBB\xBFH,H,H,H,H,OH\n\xEF\xBB\xBFH,H,H,H,H,F\n");
+  ToolRun run = RunName({}, "\xEF\xBB\xBFH,H,H,H,H,OH\n\xEF\xBB\xBFH,H,H,H,H,F\n");
   EXPECT_EQ(run.status, ExitRefused);
   EXPECT_EQ(run.out, "phenol\n");
   EXPECT_EQ(run.err.find("line 2: unknown group \"\\xEF\\xBB\\xBFH\""), 0u)
       << "only at the start of the input: " << run.err;
 
-  ToolRun empty = RunTool({"", " ", "H,H,H,H,H,OH"});
+  ToolRun empty = RunName({"", " ", "H,H,H,H,H,OH"});
   EXPECT_EQ(empty.status, ExitRefused);
   EXPECT_EQ(empty.out, "phenol\n");
   EXPECT_EQ(empty.err, "argument 1: the ring is empty\nargument 2: the ring is empty\n");
@@ -257,16 +249,16 @@ std::vector<std::string> CheckKeyLines(const std::vector<std::string>& lines) {
   }
   // The names, by naming the same rings the ordinary way.
   std::vector<std::string_view> args(rings.begin(), rings.end());
-  ToolRun named = RunTool(args);
-  EXPECT_EQ(named.status, ExitNamed);
+  ToolRun named = RunName(args);
+  EXPECT_EQ(named.status, ExitDone);
   std::vector<std::string> expected = Lines(named.out);
   EXPECT_EQ(names, expected);
   return rings;
 }
 
 TEST(NameTool, AllPrintsTheWholeAnswerKeyOnce) {
-  ToolRun run = RunTool({"--all"});
-  EXPECT_EQ(run.status, ExitNamed);
+  ToolRun run = RunName({"--all"});
+  EXPECT_EQ(run.status, ExitDone);
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 149'812u);
   EXPECT_EQ(lines.front(), "COOH,COOH,H,COOH,COOH,H\t2,4,5-tricarboxybenzoic acid");
@@ -282,10 +274,10 @@ TEST(NameTool, AllPrintsTheWholeAnswerKeyOnce) {
 }
 
 TEST(NameTool, RandomIsRepeatableFromASeedAndMakesOnlyGenerableRings) {
-  ToolRun first = RunTool({"--random", "2000", "--seed", "18446744073709551615"});
-  ToolRun again = RunTool({"--seed", "18446744073709551615", "--random", "2000"});
-  ToolRun other = RunTool({"--random", "2000", "--seed", "1"});
-  EXPECT_EQ(first.status, ExitNamed);
+  ToolRun first = RunName({"--random", "2000", "--seed", "18446744073709551615"});
+  ToolRun again = RunName({"--seed", "18446744073709551615", "--random", "2000"});
+  ToolRun other = RunName({"--random", "2000", "--seed", "1"});
+  EXPECT_EQ(first.status, ExitDone);
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(first.out, again.out);
   EXPECT_NE(first.out, other.out);
@@ -294,8 +286,8 @@ TEST(NameTool, RandomIsRepeatableFromASeedAndMakesOnlyGenerableRings) {
   // Seeded once for the run, not per compound: the compounds vary from line to line.
   EXPECT_GT(std::set<std::string>(rings.begin(), rings.end()).size(), 1500u);
 
-  ToolRun unseeded = RunTool({"--random", "5"});
-  EXPECT_EQ(unseeded.status, ExitNamed);
+  ToolRun unseeded = RunName({"--random", "5"});
+  EXPECT_EQ(unseeded.status, ExitDone);
   EXPECT_EQ(Lines(unseeded.out).size(), 5u);
 }
 
@@ -323,7 +315,7 @@ TEST(NameTool, BadGeneratingOptionsAreUsageErrors) {
       {{"--random", "5", "--canonical"}, "--random takes no rings and no --canonical"},
   };
   for (const Case& c : cases) {
-    ToolRun run = RunTool(c.args);
+    ToolRun run = RunName(c.args);
     EXPECT_EQ(run.status, ExitUsage) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <random>
 
+#include "platform/text.h"
 #include "tests/support/rings.h"
 #include "tools/common/run_options.h"
 
@@ -72,15 +72,6 @@ TEST(RingNotation, RandomBytesNeverParseAsSomethingElse) {
       EXPECT_EQ(error.find('\n'), std::string::npos) << "a message is one line";
     }
   }
-}
-
-TEST(Messages, OutsideTextIsEscapedSoThatNoControlCharacterReachesTheTerminal) {
-  EXPECT_EQ(EscapeForMessage("No space left on device"), "No space left on device");
-  EXPECT_EQ(EscapeForMessage("\x1b[31mred\x1b[0m \"q\" \\ \xc3\xa9\n"),
-            "\\x1B[31mred\\x1B[0m \\\"q\\\" \\\\ \\xC3\\xA9\\x0A");
-  EXPECT_EQ(EscapeForMessage(std::string(300, 'x')), std::string(200, 'x') + "...");
-  EXPECT_EQ(QuoteForMessage("a\x1b"), "\"a\\x1B\"");
-  EXPECT_EQ(SystemMessage(ENOSPC), "No space left on device");
 }
 
 TEST(Messages, PrintableUtf8HasNoControlCharacterAndNoBrokenSequence) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/sheet_print.h"
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
 #include "tools/name/name_tool.h"
@@ -20,15 +21,11 @@
 namespace cyclonym {
 namespace {
 
+using testing::Describe;
+
 // A frame the size of the program's structure with every label and the locants: about
 // what SheetStructureFrame gives with the usual font. Other shapes are tested below.
 constexpr Box StructureLikeFrame{83, 20, 265, 214};
-
-std::string Describe(const Box& b) {
-  std::ostringstream text;
-  text << "{" << b.x << ", " << b.y << ", " << b.width << " x " << b.height << "}";
-  return text.str();
-}
 
 SheetRequest Request(int count, Paper paper, bool questions = true, bool key = true,
                      Box frame = StructureLikeFrame) {
@@ -336,7 +333,7 @@ TEST(SheetCompounds, AreWhatCyclonymNameMakesWithTheSameSeed) {
     const std::vector<std::string_view> args = {"--random", count, "--seed", seed_text};
     std::istringstream in;
     std::ostringstream out, err;
-    ASSERT_EQ(RunNameTool(args, in, out, err), ExitNamed) << err.str();
+    ASSERT_EQ(RunNameTool(args, in, out, err), ExitDone) << err.str();
     EXPECT_EQ(out.str(), expected);
   }
 }

@@ -25,34 +25,22 @@
 #include "naming/naming.h"
 #include "platform/qt/replay.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/sheet_print.h"
+#include "tests/support/tool_run.h"
 #include "tools/common/run_options.h"
-#include "tools/draw/draw_tool.h"
+#include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
 #include "tools/draw/sheet_painter.h"
 
 namespace cyclonym {
 namespace {
 
-struct ToolRun {
-  int status;
-  std::string out, err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::vector<std::string_view> views(args.begin(), args.end());
-  std::ostringstream out, err;
-  int status = RunDrawTool(views, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Describe;
+using testing::RunDraw;
+using testing::ToolRun;
 
 Box ToBox(const QRect& r) {
   return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
-}
-
-std::string Describe(const Box& b) {
-  std::ostringstream text;
-  text << "{" << b.x << ", " << b.y << ", " << b.width << " x " << b.height << "}";
-  return text.str();
 }
 
 struct Sheet {
@@ -281,8 +269,8 @@ TEST_F(SheetTool, WritesThePagesTheOptionsAskFor) {
     std::vector<std::string> args = c.options;
     args.insert(args.end(), {"--seed", "3", "-o", Path("sheet.pdf")});
     SCOPED_TRACE(args[1] + (args.size() > 6 ? " " + args[2] : ""));
-    const ToolRun run = RunTool(args);
-    ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+    const ToolRun run = RunDraw(args);
+    ASSERT_EQ(run.status, ExitDone) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "");
     const QByteArray pdf = Contents("sheet.pdf");
@@ -296,18 +284,18 @@ TEST_F(SheetTool, WritesThePagesTheOptionsAskFor) {
 }
 
 TEST_F(SheetTool, TheSameSeedMakesTheSameFile) {
-  const ToolRun first = RunTool({"--sheet", "20", "--seed", "9", "-o", Path("a.pdf")});
-  const ToolRun again = RunTool({"-o", Path("b.pdf"), "--seed", "9", "--sheet", "20"});
-  const ToolRun other = RunTool({"--sheet", "20", "--seed", "10", "-o", Path("c.pdf")});
-  ASSERT_EQ(first.status, DrawExitDrawn) << first.err;
-  ASSERT_EQ(again.status, DrawExitDrawn) << again.err;
-  ASSERT_EQ(other.status, DrawExitDrawn) << other.err;
+  const ToolRun first = RunDraw({"--sheet", "20", "--seed", "9", "-o", Path("a.pdf")});
+  const ToolRun again = RunDraw({"-o", Path("b.pdf"), "--seed", "9", "--sheet", "20"});
+  const ToolRun other = RunDraw({"--sheet", "20", "--seed", "10", "-o", Path("c.pdf")});
+  ASSERT_EQ(first.status, ExitDone) << first.err;
+  ASSERT_EQ(again.status, ExitDone) << again.err;
+  ASSERT_EQ(other.status, ExitDone) << other.err;
   EXPECT_EQ(WithoutDate(Contents("a.pdf")), WithoutDate(Contents("b.pdf")));
   EXPECT_NE(WithoutDate(Contents("a.pdf")), WithoutDate(Contents("c.pdf")));
 
-  ASSERT_EQ(RunTool({"--sheet", "20", "--seed", "9", "-o", Path("a.png")}).status, DrawExitDrawn);
-  ASSERT_EQ(RunTool({"--sheet", "20", "--seed", "9", "-o", Path("b.png")}).status, DrawExitDrawn);
-  ASSERT_EQ(RunTool({"--sheet", "20", "--seed", "10", "-o", Path("c.png")}).status, DrawExitDrawn);
+  ASSERT_EQ(RunDraw({"--sheet", "20", "--seed", "9", "-o", Path("a.png")}).status, ExitDone);
+  ASSERT_EQ(RunDraw({"--sheet", "20", "--seed", "9", "-o", Path("b.png")}).status, ExitDone);
+  ASSERT_EQ(RunDraw({"--sheet", "20", "--seed", "10", "-o", Path("c.png")}).status, ExitDone);
   const QImage a(dir_.filePath("a.png")), b(dir_.filePath("b.png")), c(dir_.filePath("c.png"));
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
@@ -327,8 +315,8 @@ TEST_F(SheetTool, APngIsTheFirstPageAtItsResolution) {
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"-o", Path("page.PNG")});
-    const ToolRun run = RunTool(args);
-    ASSERT_EQ(run.status, DrawExitDrawn) << run.err;
+    const ToolRun run = RunDraw(args);
+    ASSERT_EQ(run.status, ExitDone) << run.err;
     const QImage image(dir_.filePath("page.PNG"), "PNG");
     ASSERT_FALSE(image.isNull()) << "the PNG does not decode";
     EXPECT_EQ(image.size(), c.size);
@@ -381,8 +369,8 @@ TEST_F(SheetTool, BadCommandLinesAreReportedAndWriteNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
-    const ToolRun run = RunTool(c.args);
-    EXPECT_EQ(run.status, DrawExitUsage);
+    const ToolRun run = RunDraw(c.args);
+    EXPECT_EQ(run.status, ExitUsage);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("see cyclonym-draw --help"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
@@ -396,8 +384,8 @@ TEST_F(SheetTool, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
                                  Path("missing/page.png")};
   for (const std::string& target : targets) {
     SCOPED_TRACE(target);
-    const ToolRun run = RunTool({"--sheet", "12", "-o", target});
-    EXPECT_EQ(run.status, DrawExitUsage);
+    const ToolRun run = RunDraw({"--sheet", "12", "-o", target});
+    EXPECT_EQ(run.status, ExitUsage);
     EXPECT_NE(run.err.find("cyclonym-draw: cannot write \"" + target + "\""), std::string::npos)
         << run.err;
   }
@@ -405,8 +393,8 @@ TEST_F(SheetTool, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
 }
 
 TEST(SheetToolHelp, DescribesTheSheet) {
-  const ToolRun help = RunTool({"--help"});
-  EXPECT_EQ(help.status, DrawExitDrawn);
+  const ToolRun help = RunDraw({"--help"});
+  EXPECT_EQ(help.status, ExitDone);
   for (const char* option :
        {"--sheet N", "--seed S", "--paper", "--title", "--no-key", "--key-only"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;

@@ -1,18 +1,9 @@
 #include "tools/common/ring_notation.h"
 
-#include <cstdio>
-#include <cstring>
+#include "platform/text.h"
 
 namespace cyclonym {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string MakeKnownGroups() {
   std::string list;
@@ -29,35 +20,6 @@ std::string_view KnownGroups() {
   static const std::string list = MakeKnownGroups();
   return list;
 }
-
-std::string QuoteForMessage(std::string_view text, std::size_t max_chars) {
-  return "\"" + EscapeForMessage(text, max_chars) + "\"";
-}
-
-std::string EscapeForMessage(std::string_view text, std::size_t max_chars) {
-  std::string escaped;
-  std::size_t shown = 0;
-  for (unsigned char c : text) {
-    if (shown == max_chars) {
-      escaped += "...";
-      break;
-    }
-    if (c == '"' || c == '\\') {
-      escaped += '\\';
-      escaped += static_cast<char>(c);
-    } else if (c >= 0x20 && c < 0x7f) {
-      escaped += static_cast<char>(c);
-    } else {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      escaped += hex;
-    }
-    ++shown;
-  }
-  return escaped;
-}
-
-std::string SystemMessage(int error) { return EscapeForMessage(std::strerror(error)); }
 
 bool ParseRing(std::string_view text, RingCodes& ring, std::string& error) {
   if (TrimBlanks(text).empty()) {

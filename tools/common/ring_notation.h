@@ -29,18 +29,4 @@ std::string FormatRing(const RingCodes& ring);
 // The formulas that the notation accepts, in code order: "COOH, CHO, ..., I, H".
 std::string_view KnownGroups();
 
-// Text from outside shown to the user: quoted, printable ASCII as it is, every other byte
-// as \xNN, and cut after max_chars characters with "..." so that a line of junk stays one
-// readable line.
-std::string QuoteForMessage(std::string_view text, std::size_t max_chars = 24);
-
-// Other text that the tools print but do not make, such as the system's or Qt's reason why
-// something failed: escaped as QuoteForMessage escapes it (so that no control character,
-// such as a terminal's escape code, reaches the terminal), but without the quotes, and cut
-// after max_chars characters.
-std::string EscapeForMessage(std::string_view text, std::size_t max_chars = 200);
-
-// The system's text for an errno value ("No space left on device"), escaped.
-std::string SystemMessage(int error);
-
 }  // namespace cyclonym

@@ -2,31 +2,16 @@
 
 #include <vector>
 
-#include "tools/common/ring_notation.h"
+#include "platform/text.h"
 #include "tools/common/run_options.h"
 
 namespace cyclonym {
 namespace {
 
-bool EndsWithNoCase(std::string_view text, std::string_view ending) {
-  if (text.size() < ending.size()) return false;
-  text.remove_prefix(text.size() - ending.size());
-  for (std::size_t i = 0; i < ending.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != ending[i]) return false;
-  }
-  return true;
-}
-
-bool EqualsNoCase(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() && EndsWithNoCase(text, lower);
-}
-
 std::optional<Format> FormatOf(std::string_view path) {
-  if (EndsWithNoCase(path, ".png")) return Format::Png;
-  if (EndsWithNoCase(path, ".svg")) return Format::Svg;
-  if (EndsWithNoCase(path, ".pdf")) return Format::Pdf;
+  if (EndsWithIgnoringAsciiCase(path, ".png")) return Format::Png;
+  if (EndsWithIgnoringAsciiCase(path, ".svg")) return Format::Svg;
+  if (EndsWithIgnoringAsciiCase(path, ".pdf")) return Format::Pdf;
   return std::nullopt;
 }
 
@@ -100,9 +85,9 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
         options.seed = number;
         sheet_only.push_back(arg);
       } else if (arg == "--paper") {
-        if (EqualsNoCase(value, "a4")) {
+        if (EqualsIgnoringAsciiCase(value, "a4")) {
           options.paper = Paper::A4;
-        } else if (EqualsNoCase(value, "letter")) {
+        } else if (EqualsIgnoringAsciiCase(value, "letter")) {
           options.paper = Paper::Letter;
         } else {
           return usage_error("--paper is a4 or letter, not " + QuoteForMessage(value));

@@ -1,5 +1,11 @@
 // The command line of cyclonym-draw, read without Qt, so that it can be tested and fuzzed
 // on its own.
+//
+// It is read here rather than by QCommandLineParser, which would change what the tool
+// takes and says: the parser holds arguments as QString, so the bytes of a name that is
+// not UTF-8 would be lost before they could be refused or shown, its messages are its own
+// ("Unknown option 'x'."), it takes forms the tool refuses (--output=FILE), and it needs
+// Qt, which the fuzzing build and cyclonym-name do without.
 #pragma once
 
 #include <cstdint>
@@ -38,11 +44,11 @@ struct DrawOptions {
 // to one line for the user, without the program's name and the pointer to --help, and
 // returns false. Any arguments at all may be given. The ring is not read here, and the
 // output file is not looked at: only its name's ending, which gives the format.
+bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& options,
+                     std::string& error);
+
 // The worksheet the options ask for: its count, paper, title and pages. The seed and the
 // pictures' frame are the caller's to fill in.
 SheetRequest SheetRequestOf(const DrawOptions& options);
-
-bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& options,
-                     std::string& error);
 
 }  // namespace cyclonym

@@ -1,32 +1,23 @@
 #include "tools/draw/draw_tool.h"
 
-#include <QByteArray>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 #include <cerrno>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "drawing/locants.h"
-#include "drawing/structure.h"
-#include "model/generator.h"
-#include "naming/naming.h"
 #include "platform/qt/replay.h"
-#include "platform/window.h"
+#include "platform/text.h"
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
+#include "tools/common/tool_text.h"
 #include "tools/draw/draw_options.h"
 #include "tools/draw/output_file.h"
+#include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
 #include "tools/draw/sheet_painter.h"
-#include "tools/draw/svg_writer.h"
 #include "version.h"
 
 namespace cyclonym {
@@ -78,62 +69,6 @@ constexpr std::string_view HelpAfter =
     "2 for a wrong command line or a file that could not be written, in which case a\n"
     "file that was there is left as it was.\n";
 
-std::string ImageTooLarge(const QSize& size) {
-  return "not enough memory for a picture of " + std::to_string(size.width()) + " by " +
-         std::to_string(size.height()) + " pixels";
-}
-
-// Writes the picture into device; false, with why set when the device does not say it, if
-// the image, the painter or the encoder failed.
-bool WritePicture(const Picture& picture, const QRect& box, const DrawOptions& options,
-                  QIODevice& device, std::string& why) {
-  const QFont font = PictureFont();
-  const int scale = options.scale;
-  const QSize size = box.size() * scale;
-  auto paint = [&](QPainter& painter) {
-    painter.scale(scale, scale);
-    painter.translate(-box.topLeft());
-    painter.fillRect(box, Qt::white);
-    ReplayPicture(picture, painter, font);
-  };
-  switch (options.format) {
-    case Format::Png: {
-      QImage image(size, QImage::Format_RGB32);
-      if (image.isNull()) {
-        why = ImageTooLarge(size);
-        return false;
-      }
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      paint(painter);
-      painter.end();
-      why = "the PNG could not be encoded";
-      return image.save(&device, "PNG");
-    }
-    case Format::Svg: {
-      std::string svg = PictureSvg(picture, font, box, scale);
-      return device.write(svg.data(), static_cast<qint64>(svg.size())) ==
-             static_cast<qint64>(svg.size());
-    }
-    case Format::Pdf: {
-      // One page the size of the picture, a client pixel being a 96th of an inch.
-      constexpr int PixelsPerInch = 96;
-      QPdfWriter pdf(&device);
-      pdf.setCreator("cyclonym-draw");
-      pdf.setResolution(PixelsPerInch);
-      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-      pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / PixelsPerInch, QPageSize::Point, QString(),
-                                QPageSize::ExactMatch));
-      why = "the PDF could not be written";
-      QPainter painter;
-      if (!painter.begin(&pdf)) return false;
-      paint(painter);
-      return painter.end();
-    }
-  }
-  return false;
-}
-
 // The characters that the tool draws: every group's formula, the digits of the locants and
 // of a sheet's numbers, and the letters and marks of the names and of a sheet's own text.
 constexpr std::u16string_view DrawnCharacters =
@@ -150,38 +85,14 @@ bool CanDrawText(const QFont& font) {
   return true;
 }
 
-}  // namespace
-
-Picture PictureOfCompound(bool locants) {
-  // The same paint cycle as the program's window: erase, then the paint handler.
-  Window window([locants](HWND w) {
-    DrawStructure(w);
-    if (locants) DrawLocants(w);
-  });
-  InvalidateRect(&window, nullptr, true);
-  UpdateWindow(&window);
-  return window.picture();
-}
-
-Picture PictureOfRing(const RingCodes& ring, bool locants) {
-  PlaceRing(ring);
-  if (locants) {
-    NameCompound();
-    AdoptCanonical();
-  }
-  return PictureOfCompound(locants);
-}
-
-namespace {
-
 // Writes the file with write (output_file.h), reporting a failure. Returns the exit status.
 int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& write) {
   std::string error;
   if (!WriteOutputFile(output, write, error)) {
     err << "cyclonym-draw: cannot write " << QuoteForMessage(output, 200) << ": " << error << '\n';
-    return DrawExitUsage;
+    return ExitUsage;
   }
-  return DrawExitDrawn;
+  return ExitDone;
 }
 
 int WriteSheet(const DrawOptions& options, std::ostream& err) {
@@ -212,7 +123,7 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
   std::string error;
   if (!ReadDrawOptions(args, options, error)) {
     err << "cyclonym-draw: " << error << "; see cyclonym-draw --help\n";
-    return DrawExitUsage;
+    return ExitUsage;
   }
   if (options.help || options.version) {
     errno = 0;
@@ -222,33 +133,31 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
       out << VersionLine << '\n';
     }
     out.flush();
-    if (out) return DrawExitDrawn;
+    if (out) return ExitDone;
     const int why = errno;
     err << (options.help ? "cyclonym-draw: cannot write the help"
                          : "cyclonym-draw: cannot write the version");
     if (why != 0) err << ": " << SystemMessage(why);
     err << '\n';
-    return DrawExitUsage;
+    return ExitUsage;
   }
 
   RingCodes ring{};
   if (options.sheet == 0 && !ParseRing(options.ring, ring, error)) {
     err << "argument " << options.ring_argument << ": " << error << '\n';
-    return DrawExitRefused;
+    return ExitRefused;
   }
   if (!CanDrawText(PictureFont())) {
     err << "cyclonym-draw: no usable font: no font on this system has the letters and "
            "digits to draw with; install one, such as the package fonts-dejavu-core\n";
-    return DrawExitUsage;
+    return ExitUsage;
   }
   if (options.sheet > 0) return WriteSheet(options, err);
 
   const Picture picture = PictureOfRing(ring, options.locants);
-  const QRect box = PictureBounds(picture, PictureFont())
-                        .adjusted(-DrawMargin, -DrawMargin, DrawMargin, DrawMargin);
-
+  const QRect box = FramedBox(picture);
   return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
-    return WritePicture(picture, box, options, device, why);
+    return WritePicture(picture, box, options.format, options.scale, device, why);
   });
 }
 

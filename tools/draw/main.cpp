@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/common/ring_notation.h"
+#include "platform/text.h"
+#include "tools/common/exit_status.h"
 #include "tools/common/standard_streams.h"
 #include "tools/draw/draw_tool.h"
 
@@ -21,7 +22,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
   if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
   std::cerr << "cyclonym-draw: " << cyclonym::EscapeForMessage(message.trimmed().toStdString(), 400)
             << '\n';
-  if (type == QtFatalMsg) std::_Exit(cyclonym::DrawExitUsage);
+  if (type == QtFatalMsg) std::_Exit(cyclonym::ExitUsage);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "tools/common/ring_notation.h"
+#include "platform/text.h"
+#include "tools/common/tool_text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

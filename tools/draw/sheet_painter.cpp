@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/qt/replay.h"
-#include "tools/draw/draw_tool.h"
+#include "tools/draw/ring_picture.h"
 
 namespace cyclonym {
 namespace {

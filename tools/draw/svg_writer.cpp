@@ -3,20 +3,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <charconv>
-#include <cstdio>
 #include <system_error>
 #include <type_traits>
 #include <variant>
 
+#include "tools/common/tool_text.h"
+
 namespace cyclonym {
 namespace {
-
-std::string Hex(COLORREF colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
-                GetBValue(colour));
-  return text;
-}
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -78,7 +72,7 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
       // A one-pixel line through pixel centres covers whole pixels, as on the screen.
       svg += "<line x1=\"" + Centre(line->from.x) + "\" y1=\"" + Centre(line->from.y) + "\" x2=\"" +
              Centre(line->to.x) + "\" y2=\"" + Centre(line->to.y) + "\" stroke=\"" +
-             Hex(line->colour) + "\"/>\n";
+             ColourHex(line->colour) + "\"/>\n";
       continue;
     }
     const TextMark& text = std::get<TextMark>(mark);
@@ -92,7 +86,7 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
              std::to_string(metrics.height()) + "\" fill=\"#ffffff\"/>\n";
     }
     svg += "<text x=\"" + std::to_string(text.origin.x) + "\" y=\"" + std::to_string(baseline) +
-           "\" fill=\"" + Hex(text.colour) + "\">" + Escaped(text.text) + "</text>\n";
+           "\" fill=\"" + ColourHex(text.colour) + "\">" + Escaped(text.text) + "</text>\n";
   }
   svg += "</g>\n</svg>\n";
   return svg;

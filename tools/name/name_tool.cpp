@@ -11,8 +11,10 @@
 #include "model/generation_outcomes.h"
 #include "model/generator.h"
 #include "naming/naming.h"
+#include "platform/text.h"
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
+#include "tools/common/tool_text.h"
 #include "version.h"
 
 namespace cyclonym {
@@ -128,10 +130,6 @@ bool ReadLine(std::streambuf& in, std::string& line, bool& too_long) {
   return true;
 }
 
-bool IsBlankLine(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // The UTF-8 byte-order mark that some editors put at the start of a text file.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -151,7 +149,7 @@ bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
       if (too_long) {
         namer.Refuse(where,
                      "line too long (more than " + std::to_string(MaxLineLength) + " characters)");
-      } else if (!IsBlankLine(line) && !namer.Name(line, where)) {
+      } else if (!TrimBlanks(line).empty() && !namer.Name(line, where)) {
         return true;  // the output is gone; the caller reports it
       }
     }
@@ -166,17 +164,9 @@ bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
   return true;
 }
 
-void WriteRing(std::ostream& out, const RingCodes& ring) {
-  for (std::size_t p = 1; p <= RingSize; ++p) {
-    if (p > 1) out << ',';
-    out << SubstituentTable[ring[p]].Formula;
-  }
-}
-
 // One line of --all and --random: the compound in Compound as drawn, a tab, its name.
 void WriteKeyLine(std::ostream& out) {
-  WriteRing(out, Compound.Ring);
-  out << '\t' << Compound.CorrectName << '\n';
+  out << FormatRing(Compound.Ring) << '\t' << Compound.CorrectName << '\n';
 }
 
 void WriteAnswerKey(std::ostream& out, OutputState& output) {
@@ -303,7 +293,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
       out << VersionLine << '\n';
     }
     output.Failed(out);
-    return FinishOutput(out, err, output) ? ExitNamed : ExitUsage;
+    return FinishOutput(out, err, output) ? ExitDone : ExitUsage;
   }
 
   Namer namer(options, out, err, output);
@@ -321,7 +311,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   }
 
   if (!FinishOutput(out, err, output) || !read) return ExitUsage;
-  return namer.refused() ? ExitRefused : ExitNamed;
+  return namer.refused() ? ExitRefused : ExitDone;
 }
 
 }  // namespace cyclonym

@@ -12,12 +12,9 @@
 #include <string_view>
 #include <vector>
 
-namespace cyclonym {
+#include "tools/common/exit_status.h"
 
-// Exit statuses of the tool.
-inline constexpr int ExitNamed = 0;    // every ring was named
-inline constexpr int ExitRefused = 1;  // at least one ring was refused; the others were named
-inline constexpr int ExitUsage = 2;    // the command line was wrong, or output failed
+namespace cyclonym {
 
 // Longest input line read as a ring; anything longer is refused without being held whole.
 inline constexpr std::size_t MaxLineLength = 1024;
@@ -48,9 +45,11 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
 
 // Runs the tool: names the rings of the command line, or those of in, one per line, or
 // writes --all, --random or --help to out; reports on err. in is read only when no ring is
-// given. A read error of in (an exception from its buffer, as std::cin's gives for a
-// folder or a closed descriptor) ends the run with status 2, keeping what was named
-// before; so does the first write to out that fails. args excludes the program name.
+// given. Returns ExitDone (exit_status.h) when every ring was named, ExitRefused when any
+// was refused (the others are still named). A read error of in (an exception from its
+// buffer, as std::cin's gives for a folder or a closed descriptor) ends the run with
+// ExitUsage, keeping what was named before; so does the first write to out that fails.
+// args excludes the program name.
 int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                 std::ostream& err);
 

@@ -1,0 +1,106 @@
+// The small text helpers that the program, the help file's reader and the tools share
+// (platform/text.h), and the tools' own (tools/common/tool_text.h). Catches: a tab or a
+// newline taken for a blank, or a blank left at one end; a case fold that is not ASCII's
+// alone (one that joins "[" and "{", or folds the bytes of UTF-8); a message that lets a
+// control character through to the terminal, leaves a quote unescaped, or is cut a
+// character early or late; a colour with its channels swapped or unpadded.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+#include "tools/common/tool_text.h"
+
+namespace cyclonym {
+namespace {
+
+TEST(TrimBlanks, TakesSpacesAndTabsFromBothEndsOnly) {
+  struct Case {
+    std::string_view text, trimmed;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {" \t \t", ""},
+      {"H", "H"},
+      {" \tCH3 ", "CH3"},
+      {"C H3", "C H3"},
+      {"\t@index  A B \t", "@index  A B"},
+      {"\nNO2\r", "\nNO2\r"},  // a newline or a carriage return is no blank
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << QuoteForMessage(c.text);
+  }
+}
+
+TEST(AsciiCase, FoldsOnlyTheLettersAToZ) {
+  struct Case {
+    std::string_view a, b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"a4", "A4", true},
+      {"letter", "LeTTeR", true},
+      {"", "", true},
+      {"a4", "a5", false},
+      {"a4", "a4 ", false},
+      {"[", "{", false},  // 0x5B and 0x7B differ only in 0x20
+      {"@", "`", false},
+      {"\xC3\xA9", "\xC3\x89", false},  // é and É: not ASCII
+      {"Use_Prog", "useprog", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QuoteForMessage(c.a) + " and " + QuoteForMessage(c.b));
+    EXPECT_EQ(EqualsIgnoringAsciiCase(c.a, c.b), c.equal);
+    EXPECT_EQ(EqualsIgnoringAsciiCase(c.b, c.a), c.equal);
+    EXPECT_EQ(LowerAsciiCopy(c.a) == LowerAsciiCopy(c.b), c.equal);
+  }
+  EXPECT_EQ(LowerAsciiCopy("UseProg_9 [\xC3\x89]"), "useprog_9 [\xC3\x89]");
+}
+
+TEST(AsciiCase, EndingsAreComparedWithoutCase) {
+  struct Case {
+    std::string_view text, ending;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"ring.png", ".png", true},  {"RING.PNG", ".png", true}, {"ring.pnG", ".png", true},
+      {".png", ".png", true},      {"png", ".png", false},     {"ring.png.txt", ".png", false},
+      {"ring.svg", ".png", false}, {"", ".png", false},        {"anything", "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EndsWithIgnoringAsciiCase(c.text, c.ending), c.ends)
+        << QuoteForMessage(c.text) << " " << c.ending;
+  }
+}
+
+TEST(Messages, OutsideTextIsEscapedSoThatNoControlCharacterReachesTheTerminal) {
+  EXPECT_EQ(EscapeForMessage("No space left on device"), "No space left on device");
+  EXPECT_EQ(EscapeForMessage("\x1b[31mred\x1b[0m \"q\" \\ \xc3\xa9\n"),
+            "\\x1B[31mred\\x1B[0m \\\"q\\\" \\\\ \\xC3\\xA9\\x0A");
+  EXPECT_EQ(EscapeForMessage(std::string_view("\0\x7f\x80\x9b", 4)), "\\x00\\x7F\\x80\\x9B");
+  EXPECT_EQ(EscapeForMessage(std::string(300, 'x')), std::string(200, 'x') + "...");
+  EXPECT_EQ(QuoteForMessage("a\x1b"), "\"a\\x1B\"");
+  EXPECT_EQ(SystemMessage(ENOSPC), "No space left on device");
+}
+
+TEST(Messages, TextIsCutAfterItsLimitOfCharactersNotBefore) {
+  // A character escaped as \xNN still counts as one.
+  EXPECT_EQ(QuoteForMessage(std::string(24, 'x')), "\"" + std::string(24, 'x') + "\"");
+  EXPECT_EQ(QuoteForMessage(std::string(25, 'x')), "\"" + std::string(24, 'x') + "...\"");
+  EXPECT_EQ(QuoteForMessage("\xff\xff\xff", 2), "\"\\xFF\\xFF...\"");
+  EXPECT_EQ(QuoteForMessage("abc", 3), "\"abc\"");
+  EXPECT_EQ(QuoteForMessage("", 3), "\"\"");
+  EXPECT_EQ(EscapeForMessage("abcd", 0), "...");
+}
+
+TEST(ColourHex, WritesRedGreenAndBlueAsTwoLowerCaseDigitsEach) {
+  EXPECT_EQ(ColourHex(RGB(0, 0, 0)), "#000000");
+  EXPECT_EQ(ColourHex(RGB(255, 0, 0)), "#ff0000");
+  EXPECT_EQ(ColourHex(RGB(0x12, 0xAB, 0x0F)), "#12ab0f");
+  EXPECT_EQ(ColourHex(RGB(0, 0, 1)), "#000001");
+}
+
+}  // namespace
+}  // namespace cyclonym

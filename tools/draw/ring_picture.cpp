@@ -1,0 +1,97 @@
+#include "tools/draw/ring_picture.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+#include "drawing/locants.h"
+#include "drawing/structure.h"
+#include "model/generator.h"
+#include "naming/naming.h"
+#include "platform/qt/replay.h"
+#include "platform/window.h"
+#include "tools/draw/svg_writer.h"
+
+namespace cyclonym {
+
+Picture PictureOfCompound(bool locants) {
+  // The same paint cycle as the program's window: erase, then the paint handler.
+  Window window([locants](HWND w) {
+    DrawStructure(w);
+    if (locants) DrawLocants(w);
+  });
+  InvalidateRect(&window, nullptr, true);
+  UpdateWindow(&window);
+  return window.picture();
+}
+
+Picture PictureOfRing(const RingCodes& ring, bool locants) {
+  PlaceRing(ring);
+  if (locants) {
+    NameCompound();
+    AdoptCanonical();
+  }
+  return PictureOfCompound(locants);
+}
+
+QRect FramedBox(const Picture& picture) {
+  return PictureBounds(picture, PictureFont())
+      .adjusted(-DrawMargin, -DrawMargin, DrawMargin, DrawMargin);
+}
+
+std::string ImageTooLarge(const QSize& size) {
+  return "not enough memory for a picture of " + std::to_string(size.width()) + " by " +
+         std::to_string(size.height()) + " pixels";
+}
+
+bool WritePicture(const Picture& picture, const QRect& box, Format format, int scale,
+                  QIODevice& device, std::string& why) {
+  const QFont font = PictureFont();
+  const QSize size = box.size() * scale;
+  auto paint = [&](QPainter& painter) {
+    painter.scale(scale, scale);
+    painter.translate(-box.topLeft());
+    painter.fillRect(box, Qt::white);
+    ReplayPicture(picture, painter, font);
+  };
+  switch (format) {
+    case Format::Png: {
+      QImage image(size, QImage::Format_RGB32);
+      if (image.isNull()) {
+        why = ImageTooLarge(size);
+        return false;
+      }
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      paint(painter);
+      painter.end();
+      why = "the PNG could not be encoded";
+      return image.save(&device, "PNG");
+    }
+    case Format::Svg: {
+      std::string svg = PictureSvg(picture, font, box, scale);
+      return device.write(svg.data(), static_cast<qint64>(svg.size())) ==
+             static_cast<qint64>(svg.size());
+    }
+    case Format::Pdf: {
+      // One page the size of the picture, a client pixel being a 96th of an inch.
+      constexpr int PixelsPerInch = 96;
+      QPdfWriter pdf(&device);
+      pdf.setCreator("cyclonym-draw");
+      pdf.setResolution(PixelsPerInch);
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / PixelsPerInch, QPageSize::Point, QString(),
+                                QPageSize::ExactMatch));
+      why = "the PDF could not be written";
+      QPainter painter;
+      if (!painter.begin(&pdf)) return false;
+      paint(painter);
+      return painter.end();
+    }
+  }
+  return false;
+}
+
+}  // namespace cyclonym
