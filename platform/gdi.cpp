@@ -28,7 +28,7 @@ void Log(Window& window, const DrawingContext& c, ContextEvent::Kind kind) {
 
 void Add(Window& window, Mark mark) {
   WindowAccess::PictureOf(window).marks.push_back(std::move(mark));
-  WindowAccess::Changed(window);
+  WindowAccess::Changed(window, PictureChange::Drawn);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const Picture& PictureOf(HWND window) {
 void WindowAccess::Invalidate(Window& window, bool erase) {
   window.invalid_ = true;
   window.erase_pending_ = window.erase_pending_ || erase;
-  Changed(window);
+  Changed(window, PictureChange::Invalidated);
 }
 
 void WindowAccess::Update(Window& window) {
@@ -39,7 +39,7 @@ void WindowAccess::Update(Window& window) {
     window.erase_pending_ = false;
     window.picture_.marks.clear();
     window.picture_.context_log.clear();
-    Changed(window);
+    Changed(window, PictureChange::Erased);
   }
   if (!window.on_paint_) return;
   window.painting_ = true;

@@ -24,9 +24,13 @@ namespace cyclonym {
 // UpdateWindow on an invalidated window, after the erase that the invalidation asked for.
 using PaintHandler = std::function<void(HWND window)>;
 
+// What changed: the window was invalidated (a repaint is due), its picture was erased, or a
+// mark was drawn (the picture's last mark).
+enum class PictureChange { Invalidated, Erased, Drawn };
+
 // Told whenever a window's picture changes or the window is invalidated; the screen side
-// uses it to schedule a repaint. It must not draw on the window.
-using PictureListener = std::function<void()>;
+// uses it to schedule a repaint of what changed. It must not draw on the window.
+using PictureListener = std::function<void(PictureChange change)>;
 
 struct DrawingContext;
 

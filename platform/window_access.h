@@ -22,8 +22,8 @@ struct WindowAccess {
   static Picture& PictureOf(Window& window) { return window.picture_; }
   static auto& Contexts(Window& window) { return window.contexts_; }
   // Tells the listener, if any, that the picture changed or a repaint is due.
-  static void Changed(const Window& window) {
-    if (window.listener_) window.listener_();
+  static void Changed(const Window& window, PictureChange change) {
+    if (window.listener_) window.listener_(change);
   }
 };
 

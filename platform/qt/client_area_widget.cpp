@@ -11,16 +11,44 @@
 namespace cyclonym {
 
 ClientAreaWidget::ClientAreaWidget(PaintHandler on_paint, QWidget* parent)
-    : QWidget(parent), window_(std::move(on_paint)) {
-  window_.SetPictureListener([this] {
-    if (!painting_) update();
-  });
+    : QWidget(parent), window_(std::move(on_paint)), metrics_(PictureFont()) {
+  window_.SetPictureListener([this](PictureChange change) { Changed(change); });
+}
+
+// Only what changed is repainted: the pixels a new mark may ink, and on an erase those of
+// everything shown before. So a command that draws the compound again repaints the drawing
+// area alone, and none of the controls below it.
+void ClientAreaWidget::Changed(PictureChange change) {
+  switch (change) {
+    case PictureChange::Drawn: {
+      // One pixel round it, for the edges of antialiased letters.
+      const QRect inked =
+          MarkBounds(window_.picture().marks.back(), metrics_).adjusted(-1, -1, 1, 1);
+      shown_ |= inked;
+      if (painting_) {
+        drawn_while_painting_ |= inked;
+      } else {
+        update(inked);
+      }
+      break;
+    }
+    case PictureChange::Erased:
+      if (!painting_) update(shown_);
+      shown_ = QRect();
+      break;
+    case PictureChange::Invalidated:
+      // What shows now goes, and a paint event is due to run the paint handler; what the
+      // handler draws there is repainted after it (paintEvent).
+      if (!painting_) update(shown_.isEmpty() ? QRect(0, 0, 1, 1) : shown_);
+      break;
+  }
 }
 
 ClientAreaWidget::~ClientAreaWidget() { window_.SetPictureListener(nullptr); }
 
-void ClientAreaWidget::paintEvent(QPaintEvent* /*event*/) {
+void ClientAreaWidget::paintEvent(QPaintEvent* event) {
   painting_ = true;
+  drawn_while_painting_ = QRect();
   UpdateWindow(&window_);  // runs the paint handler if the window is invalid
   painting_ = false;
   painted_ = true;
@@ -28,6 +56,9 @@ void ClientAreaWidget::paintEvent(QPaintEvent* /*event*/) {
   // The ring is drawn in black and red for a white ground, whatever the colour scheme.
   painter.fillRect(rect(), Qt::white);
   ReplayPicture(window_.picture(), painter, PictureFont());
+  // What the paint handler drew beyond the part being painted now is painted next.
+  const QRegion beyond = QRegion(drawn_while_painting_) - event->region();
+  if (!beyond.isEmpty()) update(beyond);
 }
 
 void ClientAreaWidget::resizeEvent(QResizeEvent* event) {

@@ -1,4 +1,5 @@
-// The screen side of a window: a QWidget that shows the window's retained picture.
+// The screen side of a window: a QWidget that shows the window's retained picture, and
+// repaints only the part of it that changed.
 //
 // The widget takes the part of the toolkit's paint message. When Qt shows or resizes it,
 // the window is invalidated with an erase, and the next paint event runs the window's
@@ -11,6 +12,8 @@
 // as when a message box, a dialog or another program's window goes away.
 #pragma once
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/window.h"
@@ -35,9 +38,13 @@ class ClientAreaWidget : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Changed(PictureChange change);
   void RepaintUncovered();
 
   Window window_;
+  QFontMetrics metrics_;        // of the picture's font, for the boxes that marks ink
+  QRect shown_;                 // what the marks drawn since the last erase may ink
+  QRect drawn_while_painting_;  // what the paint handler inked during a paint event
   bool painting_ = false;      // changes made while painting need no new repaint
   bool painted_ = false;       // the first paint event has come
   bool was_inactive_ = false;  // the window has been inactive since it was shown

@@ -76,22 +76,24 @@ void ReplayPicture(const Picture& picture, QPainter& painter, const QFont& font)
   painter.restore();
 }
 
+QRect MarkBounds(const Mark& mark, const QFontMetrics& metrics) {
+  return std::visit(
+      [&](const auto& m) {
+        using T = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<T, LineMark>) {
+          // A one-pixel line inks the pixels of its end points.
+          return QRect(QPoint(m.from.x, m.from.y), QPoint(m.to.x, m.to.y)).normalized();
+        } else {
+          return TextBox(m, metrics);
+        }
+      },
+      mark);
+}
+
 QRect PictureBounds(const Picture& picture, const QFont& font) {
   const QFontMetrics metrics(font);
   QRect box;
-  for (const Mark& mark : picture.marks) {
-    std::visit(
-        [&](const auto& m) {
-          using T = std::decay_t<decltype(m)>;
-          if constexpr (std::is_same_v<T, LineMark>) {
-            // A one-pixel line inks the pixels of its end points.
-            box |= QRect(QPoint(m.from.x, m.from.y), QPoint(m.to.x, m.to.y)).normalized();
-          } else {
-            box |= TextBox(m, metrics);
-          }
-        },
-        mark);
-  }
+  for (const Mark& mark : picture.marks) box |= MarkBounds(mark, metrics);
   return box;
 }
 

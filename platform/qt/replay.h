@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 
@@ -35,6 +36,9 @@ QFont PictureFont();
 
 // Draws every mark of the picture in order, in the given font.
 void ReplayPicture(const Picture& picture, QPainter& painter, const QFont& font);
+
+// The smallest box of client pixels that holds every pixel the replay of the mark may ink.
+QRect MarkBounds(const Mark& mark, const QFontMetrics& metrics);
 
 // The smallest box of client pixels that holds every pixel the replay may ink: the end
 // points of the lines and each text's cells (its advance by the font's height). Empty for

@@ -253,25 +253,24 @@ TEST(PaintCycle, AHandlerThatRepaintsItselfDoesNotRecurse) {
 }
 
 TEST(PaintCycle, TheListenerHearsOfEveryChange) {
-  int told = 0;
+  std::vector<PictureChange> told;
   Window window;
-  window.SetPictureListener([&told] { ++told; });
+  window.SetPictureListener([&told](PictureChange change) { told.push_back(change); });
   HDC context = GetDC(&window);
   LineTo(context, 1, 1);
-  EXPECT_EQ(told, 1);
   TextOut(context, 0, 0, "x", 1);
-  EXPECT_EQ(told, 2);
   ReleaseDC(&window, context);
   InvalidateRect(&window, nullptr, true);
-  EXPECT_EQ(told, 3);
   UpdateWindow(&window);
-  EXPECT_EQ(told, 4) << "the erase changed the picture";
+  using enum PictureChange;
+  EXPECT_EQ(told, (std::vector<PictureChange>{Drawn, Drawn, Invalidated, Erased}))
+      << "each mark, the invalidation, and the erase";
 
   window.SetPictureListener(nullptr);
   context = GetDC(&window);
   LineTo(context, 2, 2);
   ReleaseDC(&window, context);
-  EXPECT_EQ(told, 4);
+  EXPECT_EQ(told.size(), 4u);
 }
 
 }  // namespace
