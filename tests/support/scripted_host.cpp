@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/user_constants.h"
 #include "platform/user.h"
+#include "platform/user_constants.h"
 #include "platform/window.h"
 
 namespace cyclonym::testing {
@@ -45,9 +45,7 @@ void ScriptedHost::GetAnswerSelection(std::size_t& start, std::size_t& end) {
   end = selection_end;
 }
 
-std::size_t ScriptedHost::GetAnswerText(std::span<char> buffer) {
-  return CopyText(answer, buffer);
-}
+std::size_t ScriptedHost::GetAnswerText(std::span<char> buffer) { return CopyText(answer, buffer); }
 
 std::size_t ScriptedHost::GetAnswerRange(std::size_t start, std::size_t end,
                                          std::span<char> buffer) {
