@@ -244,8 +244,9 @@ names=$(printf 'H,H,H,H,H,OH\nCOOH,H,H,NO2,H,H\n' | "$bin/cyclonym-name" 2>&1)
 if ! out=$("$source/scripts/make-screenshot.sh" "$bin/cyclonym-draw" "$scratch/screenshot.png" 2>&1); then
   fail "cyclonym-draw: $out"
 elif ! cmp -s "$scratch/screenshot.png" "$source/resources/screenshot.png"; then
-  fail "the unpacked cyclonym-draw draws the screenshot otherwise than resources/screenshot.png
-($(file -b "$scratch/screenshot.png")): where the dev build's docs.screenshot passes, the package draws otherwise than the built tree"
+  fail "the unpacked cyclonym-draw draws the screenshot otherwise than the built tree: not
+resources/screenshot.png byte for byte, which the dev build's docs.screenshot checks with the
+built tool (drawn here: $(file -b "$scratch/screenshot.png"))"
 fi
 
 # The program starts: without a display it says so and stops, having loaded its libraries.
