@@ -3,12 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-dev=build/dev            # optimised, with assertions: what run and test use
-sanitize=build/sanitize  # AddressSanitizer and UndefinedBehaviorSanitizer
-fuzz=build/fuzz          # clang and libFuzzer, the core only
+# The builds are the configure presets of CMakePresets.json, each in build/PRESET:
+#   dev       optimised, with assertions: what run and test use
+#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer
+#   fuzz      clang and libFuzzer, the core only
+#   package   Release, without tests: what the Debian package is made from
+dev=build/dev
+package=build/package
+fuzz=build/fuzz
 fuzz_seconds=${CYCLONYM_FUZZ_SECONDS:-45}
-package=build/package    # Release, without tests: what the Debian package is made from
-jobs=$(nproc 2>/dev/null || echo 2)
+# Parallel jobs of the builds and of ctest: CMake's own CMAKE_BUILD_PARALLEL_LEVEL when it is
+# set, else one a processor.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 
 usage() {
   cat <<'USAGE'
@@ -16,7 +22,8 @@ Usage: ./cyclonym.sh COMMAND [ARGS]
 
   run            build, then start the program (it needs a desktop, or
                  QT_QPA_PLATFORM=offscreen to run without one)
-  test           build and run every test, then again under the sanitizers
+  test           check the C++ files' format, build and run every test, then
+                 again under the sanitizers; fuzz; build and check the package
   bench          build optimised (build/release) and print every benchmark
                  figure beside its aim (scripts/bench.sh [--runs N])
   build          build the program and the tools (build/dev: shell/cyclonym,
@@ -30,36 +37,31 @@ USAGE
 
 setup() { scripts/install-deps.sh; }
 
-configure() {  # DIR then cmake options
-  local dir=$1
+build_preset() {  # PRESET, then cmake options on top of the preset's
+  local preset=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
+  cmake --preset "$preset" "$@" > /dev/null
+  cmake --build --preset "$preset" -j "$jobs"
 }
 
-build_dev() {
-  configure "$dev" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
-    -DCYCLONYM_WERROR=ON
-  cmake --build "$dev" -j "$jobs"
-}
+build_dev() { build_preset dev; }
 
 # The package is built with the flags Debian builds its packages with, hardening and all
-# (fortified functions, stack protector, read-only relocations bound now, PIE), given on
-# every configure so that an older tree takes them too. Release's -O3 comes after them;
-# the package is stripped, so its debugging information is left out from the start.
+# (fortified functions, stack protector, read-only relocations bound now, PIE). A preset
+# cannot ask dpkg-buildflags, so they are given on top of the package preset, on every
+# configure so that an older tree takes them too. Release's -O3 comes after them; the
+# package is stripped, so its debugging information is left out from the start.
 build_package() {
   local -x DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
   local cppflags cxxflags ldflags
   cppflags=$(dpkg-buildflags --get CPPFLAGS)
   cxxflags=$(dpkg-buildflags --get CXXFLAGS)
   ldflags=$(dpkg-buildflags --get LDFLAGS)
-  configure "$package" -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF \
-    -DCYCLONYM_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
-  cmake --build "$package" -j "$jobs"
+  build_preset package -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 }
 
-run_tests() {  # DIR
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" --no-tests=error
+run_tests() {  # PRESET: its test preset (output on failure, no tests is an error)
+  ctest --preset "$1" -j "$jobs"
 }
 
 # The fuzz targets (fuzz/), each with its seed corpus in fuzz/corpus/<name>.
@@ -73,9 +75,7 @@ fuzz_all() {
   local seconds=$((fuzz_seconds / count))
   ((seconds >= 10)) || seconds=10
   echo "== fuzzing ${fuzz_targets[*]}: ${seconds} seconds each"
-  CXX=clang++ configure "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCYCLONYM_FUZZ=ON \
-    -DCYCLONYM_WERROR=ON
-  cmake --build "$fuzz" -j "$jobs"
+  build_preset fuzz
   local target status
   for target in "${fuzz_targets[@]}"; do
     local corpus="$fuzz/corpus/$target" log="$fuzz/$target.log"
@@ -112,15 +112,13 @@ case "$command" in
     ;;
   test)
     setup
+    # First, as it takes a second and needs no build.
+    scripts/check-format.sh
     build_dev
-    run_tests "$dev"
+    run_tests dev
     echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-      -DCYCLONYM_WERROR=ON -DCYCLONYM_SANITIZE=ON -DCYCLONYM_BUILD_BENCHMARKS=OFF
-    cmake --build "$sanitize" -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      run_tests "$sanitize"
+    build_preset sanitize
+    run_tests sanitize  # the sanitizers' options are the test preset's
     fuzz_all
     echo "== the Debian package, unpacked into a scratch folder"
     build_package
@@ -129,7 +127,7 @@ case "$command" in
   package)
     setup
     build_package
-    (cd "$package" && cpack -G DEB)
+    cpack --preset package
     ;;
   bench)
     setup

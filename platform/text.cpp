@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 namespace cyclonym {
 
 // Cutting UTF-8 text into the fixed buffers that window texts are copied into.

@@ -20,9 +20,9 @@ while (($#)); do
   esac
 done
 
-release=build/release
-cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCYCLONYM_BUILD_TESTS=OFF > /dev/null
-cmake --build "$release" -j 2 > /dev/null
+release=build/release  # the release preset of CMakePresets.json
+cmake --preset release > /dev/null
+cmake --build --preset release -j 2 > /dev/null
 bench=$release/bench
 # A program just linked has its pages still unwritten in the page cache, and they count as
 # its private written memory until they are on the disk.

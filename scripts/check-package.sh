@@ -4,10 +4,14 @@
 # AppStream metainfo, its copyright file and changelog, unpacks it into a scratch folder
 # with dpkg-deb -x (nothing is installed on this machine) and runs what it holds from
 # there, from another current folder: the three programs answer --version and --help,
-# cyclonym-name names a ring, cyclonym-draw draws the screenshot again, the program starts
-# and refuses a wrong argument, its window on a private Xvfb display has the class that
-# the desktop entry names, and a probe beside the unpacked program finds the help file
-# the way the program does.
+# cyclonym-name names a ring, cyclonym-draw draws the screenshot as the built tree does,
+# the program starts and refuses a wrong argument, its window on a private Xvfb display
+# has the class that the desktop entry names, and a probe beside the unpacked program finds
+# the help file the way the program does.
+#
+# What needs the built programs but not the package is checked by CTest in the dev build
+# (tests/docs): the manual pages against --help, the screenshots against the programs, and
+# LICENSE.
 #
 # Usage: scripts/check-package.sh BUILD_DIR HELP_PROBE
 #   BUILD_DIR   a configured and built tree (./cyclonym.sh test uses build/package)
@@ -179,7 +183,6 @@ done
 default_image=$(sed -n '/<screenshot type="default">/,/<\/screenshot>/s|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
 [ "$(basename "$default_image")" = window-screenshot.png ] ||
   fail "the default screenshot is '$default_image', not the window's"
-window_picture=$source/resources/window-screenshot.png
 
 # The copyright file, in Debian's machine-readable format, and the licence.
 copyright=$share/doc/cyclonym/copyright
@@ -188,8 +191,6 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "the copyright file does not name GPL-3.0-or-later"
 grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
   fail "the copyright file does not point to /usr/share/common-licenses/GPL-3"
-cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 ||
-  fail "LICENSE is not the text of /usr/share/common-licenses/GPL-3"
 
 # The changelog: of this version, compressed without a name or a time, as gzip -9n does.
 changelog=$share/doc/cyclonym/changelog.gz
@@ -237,33 +238,16 @@ names=$(printf 'H,H,H,H,H,OH\nCOOH,H,H,NO2,H,H\n' | "$bin/cyclonym-name" 2>&1)
 [ "$names" = "phenol
 4-nitrobenzoic acid" ] || fail "cyclonym-name from standard input: '$names'"
 
-# The screenshot the metainfo names is what the packaged cyclonym-draw draws now.
+# cyclonym-draw draws the screenshot the metainfo names as the built tree does: the
+# committed picture, which CTest's docs.screenshot keeps up to date with the built tool.
+# Another picture here is the package's fault (its font, Qt's plugins, its build flags).
 if ! out=$("$source/scripts/make-screenshot.sh" "$bin/cyclonym-draw" "$scratch/screenshot.png" 2>&1); then
   fail "cyclonym-draw: $out"
 elif ! cmp -s "$scratch/screenshot.png" "$source/resources/screenshot.png"; then
-  fail "resources/screenshot.png is not what cyclonym-draw draws now: run scripts/make-screenshot.sh and commit it"
+  fail "the unpacked cyclonym-draw draws the screenshot otherwise than the built tree: not
+resources/screenshot.png byte for byte, which the dev build's docs.screenshot checks with the
+built tool (drawn here: $(file -b "$scratch/screenshot.png"))"
 fi
-
-# The manual pages: well-formed roff, of this version, with every option of --help.
-for tool in cyclonym cyclonym-name cyclonym-draw; do
-  page=$share/man/man1/$tool.1.gz
-  if ! warnings=$(zcat "$page" | groff -man -ww -z 2>&1) || [ -n "$warnings" ]; then
-    fail "$tool.1: $warnings"
-  fi
-  zcat "$page" | grep -q "^\.TH .*\"Cyclonym $version\"" || fail "$tool.1 is not of Cyclonym $version"
-  # The tags of the paragraphs under OPTIONS, with roff's \- as the plain hyphen.
-  tags=$(zcat "$page" | awk '/^\.SH/ { options = ($2 == "OPTIONS") }
-                             options && previous == ".TP" { print }
-                             { previous = $0 }' | sed 's/\\-/-/g')
-  # The options are the first words of the lines under "Options:" in --help.
-  options=$("$bin/$tool" --help 2> /dev/null | awk '/^Options:/ { listed = 1; next }
-                                                  listed && /^  -/' |
-              grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u)
-  [ -n "$options" ] || fail "$tool --help lists no options"
-  for option in $options; do
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<< "$tags" || fail "$tool.1 does not describe $option"
-  done
-done
 
 # The program starts: without a display it says so and stops, having loaded its libraries.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/cyclonym" 2>&1)
@@ -273,10 +257,8 @@ status=$?
 
 # The window on a private X display: its class (the second string of WM_CLASS) is the
 # desktop entry's StartupWMClass, by which docks and task bars group the window with its
-# launcher, even when the program is started by another name; and the committed window
-# screenshot is a picture of the window's size (its pixels are not compared: fonts are
-# drawn differently from machine to machine; scripts/make-window-screenshot.sh makes it).
-echo "-- the window's class and size on a private Xvfb display with openbox"
+# launcher, even when the program is started by another name.
+echo "-- the window's class on a private Xvfb display"
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$startup_class" ] || fail "the desktop entry has no StartupWMClass"
 exec {display_fd}> "$scratch/display"
@@ -288,15 +270,6 @@ if [ ! -s "$scratch/display" ]; then
   fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 else
   x_display=:$(cat "$scratch/display")
-  # Framed by the same window manager as in the screenshot, so that the client area, which
-  # the screenshot shows, has the same size: the outer frame is 450 by 400 either way.
-  (DISPLAY=$x_display XDG_CONFIG_HOME=$scratch/openbox-config \
-    exec openbox --config-file /etc/xdg/openbox/rc.xml) > "$scratch/openbox.log" 2>&1 &
-  background+=($!)
-  for _ in $(seq 100); do
-    DISPLAY=$x_display xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
   (DISPLAY=$x_display exec -a "$scratch/another-name" "$bin/cyclonym") > "$scratch/window.log" 2>&1 &
   window_pid=$!
   background+=("$window_pid")
@@ -309,11 +282,6 @@ else
     window_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<< "$wm_class")
     [ -n "$window_class" ] && [ "$window_class" = "$startup_class" ] ||
       fail "the window's class is not the desktop entry's StartupWMClass '$startup_class': $wm_class"
-    window_size=$(DISPLAY=$x_display xwininfo -id "$window" |
-                    awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w " x " h }')
-    file "$window_picture" | grep -q "PNG image data, $window_size," ||
-      fail "resources/window-screenshot.png is not a picture of the window ($window_size): $(file -b "$window_picture");
-run scripts/make-window-screenshot.sh and commit it"
   fi
   kill "$window_pid" 2> /dev/null
 fi

@@ -13,6 +13,7 @@ packages=(
   openbox                          # a real window manager on it: desktop tests, screenshot
   xdotool x11-utils                # real keys and clicks; xprop, xwininfo and xmessage
   clang libclang-rt-14-dev         # the fuzzer (libFuzzer)
+  clang-format                     # the format check of the C++ files (scripts/check-format.sh)
   dpkg-dev file binutils           # cpack -G DEB: dpkg-shlibdeps, file, strip and readelf
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
   groff-base                       # the check of the manual pages

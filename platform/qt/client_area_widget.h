@@ -45,9 +45,9 @@ class ClientAreaWidget : public QWidget {
   QFontMetrics metrics_;        // of the picture's font, for the boxes that marks ink
   QRect shown_;                 // what the marks drawn since the last erase may ink
   QRect drawn_while_painting_;  // what the paint handler inked during a paint event
-  bool painting_ = false;      // changes made while painting need no new repaint
-  bool painted_ = false;       // the first paint event has come
-  bool was_inactive_ = false;  // the window has been inactive since it was shown
+  bool painting_ = false;       // changes made while painting need no new repaint
+  bool painted_ = false;        // the first paint event has come
+  bool was_inactive_ = false;   // the window has been inactive since it was shown
 };
 
 }  // namespace cyclonym

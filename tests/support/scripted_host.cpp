@@ -8,13 +8,9 @@
 
 namespace cyclonym::testing {
 
-ScriptedHost::ScriptedHost() : window_([](HWND) { PaintCompound(); }) {
-  SetQuizHost(this);
-}
+ScriptedHost::ScriptedHost() : window_([](HWND) { PaintCompound(); }) { SetQuizHost(this); }
 
-ScriptedHost::~ScriptedHost() {
-  SetQuizHost(nullptr);
-}
+ScriptedHost::~ScriptedHost() { SetQuizHost(nullptr); }
 
 std::vector<std::string> ScriptedHost::TakeLog() {
   std::vector<std::string> taken;
@@ -44,9 +40,7 @@ void ScriptedHost::GetAnswerSelection(std::size_t& start, std::size_t& end) {
   end = selection_end;
 }
 
-std::size_t ScriptedHost::GetAnswerText(std::span<char> buffer) {
-  return CopyText(answer, buffer);
-}
+std::size_t ScriptedHost::GetAnswerText(std::span<char> buffer) { return CopyText(answer, buffer); }
 
 std::size_t ScriptedHost::GetAnswerRange(std::size_t start, std::size_t end,
                                          std::span<char> buffer) {
