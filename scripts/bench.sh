@@ -81,3 +81,8 @@ done
 [[ -s "$scratch/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 display=:$(head -n 1 "$scratch/display")
 QT_QPA_PLATFORM=xcb DISPLAY=$display window_figures "X server (Xvfb $display, no window manager)"
+echo
+echo "== real clicks on Redraw (XTEST) to the repaint at the X server (DAMAGE), on Xvfb $display"
+echo "   aim: as fast as a minimal Qt program that repaints its drawing area on a click"
+QT_QPA_PLATFORM=xcb DISPLAY=$display "$bench/bench_clicks" "$release/shell/cyclonym" \
+  "$bench/bench_click_minimal"

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev                     # the window system (Qt 6 Widgets)
   libgtest-dev libgmock-dev        # tests
   libbenchmark-dev                 # benchmarks
+  libxtst-dev libxdamage-dev       # the benchmark of real clicks (XTEST) and repaints (DAMAGE)
   fonts-dejavu-core                # the labels' face, and a known font on the offscreen platform
   xvfb xauth                       # a display server for window tests and measurements
   openbox                          # a real window manager on it: desktop tests, screenshot

@@ -5,11 +5,19 @@
 # manager shows frames, titles as the desktop prints them, where the focus goes when a
 # box closes, and what a modal box blocks.
 #
-#   tests/support/desktop.sh COMMAND [ARGS...]
+#   tests/support/desktop.sh [--bare] COMMAND [ARGS...]
 #
 # The command sees DISPLAY, QT_QPA_PLATFORM=xcb and CYCLONYM_DESKTOP=openbox; tests that
-# need the window manager look for the last one. The exit status is the command's.
+# need the window manager look for the last one. With --bare there is no window manager
+# (and no CYCLONYM_DESKTOP), as for the benchmark of real clicks. The exit status is the
+# command's.
 set -euo pipefail
+
+bare=false
+if [[ "${1:-}" == --bare ]]; then
+  bare=true
+  shift
+fi
 
 for tool in Xvfb openbox xprop; do
   if ! command -v "$tool" > /dev/null; then
@@ -52,21 +60,24 @@ export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-openbox --config-file /etc/xdg/openbox/rc.xml > "$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-# The window manager is up once it has announced itself on the root window.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2> /dev/null || break
-  sleep 0.05
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
-  echo "desktop.sh: openbox did not start:" >&2
-  cat "$scratch/openbox.log" >&2
-  exit 1
+if ! $bare; then
+  openbox --config-file /etc/xdg/openbox/rc.xml > "$scratch/openbox.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is up once it has announced itself on the root window.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2> /dev/null || break
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+    echo "desktop.sh: openbox did not start:" >&2
+    cat "$scratch/openbox.log" >&2
+    exit 1
+  fi
+  export CYCLONYM_DESKTOP=openbox
 fi
 
-export QT_QPA_PLATFORM=xcb CYCLONYM_DESKTOP=openbox
+export QT_QPA_PLATFORM=xcb
 # No session bus on this desktop: the program needs none, and the developer's must not be
 # reached from here.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
