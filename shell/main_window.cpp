@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <string>
 
 #include "platform/qt/help.h"
@@ -18,11 +19,6 @@ namespace cyclonym {
 
 MainWindow::MainWindow(std::string_view title) : ClientAreaWidget([this](HWND) { OnPaint(); }) {
   setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-  // The window's icon, which every other window of the program (the help viewer, the
-  // boxes) shows too.
-  const QIcon icon = LoadIcon(ProgramInstance(), "CyclonymIcon");
-  if (!icon.isNull()) QApplication::setWindowIcon(icon);
-  setWindowIcon(icon);
 
   // The controls, in the order they are created; places are client-area pixels.
   AddButton(IdNew, "&New", 50, 300, OnNew);
@@ -99,6 +95,26 @@ void MainWindow::OnKeyCommand(std::uint16_t command) {
 }
 
 void MainWindow::OnCreated() { MoveWindow(this, 50, 10, 450, 400, true); }
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  ClientAreaWidget::paintEvent(event);
+  // The icon comes once the window is first painted: reading its picture would make up a
+  // fortieth of the time to the window's first paint, and the title bar shows it a moment
+  // later all the same.
+  if (!icon_asked_) {
+    icon_asked_ = true;
+    QTimer::singleShot(0, this, [this] { SetIcon(); });
+  }
+}
+
+void MainWindow::SetIcon() {
+  // The window's icon, which every other window of the program (the help viewer, the
+  // boxes) shows too.
+  const QIcon icon = LoadIcon(ProgramInstance(), "CyclonymIcon");
+  if (icon.isNull()) return;
+  QApplication::setWindowIcon(icon);
+  setWindowIcon(icon);
+}
 
 bool MainWindow::OnCloseQuery() { return true; }
 

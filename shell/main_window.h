@@ -51,6 +51,7 @@ class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTa
  protected:
   // The title bar's close box, Alt+F4 and CloseMainWindow all come here.
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Set-up once the window and its controls exist, before the window is first shown.
@@ -58,9 +59,12 @@ class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTa
   // Paints the drawing area; run by its paint cycle.
   void OnPaint();
   void AddButton(int id, const char* text, int left, int top, void (*command)());
+  // Gives the window, and every other window of the program, the icon "CyclonymIcon".
+  void SetIcon();
 
   QPushButton* buttons_[7] = {};  // by id, from IdNew
   QLineEdit* AnswerEdit;
+  bool icon_asked_ = false;
 };
 
 }  // namespace cyclonym
