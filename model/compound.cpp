@@ -40,10 +40,4 @@ void PlaceRing(const RingCodes& ring) {
   Compound.Principal = lowest;
 }
 
-std::size_t CountSubstituents(const RingCodes& ring) {
-  std::size_t n = 0;
-  for (SubstituentCode code : ring) n += IsSubstituted(code) ? 1 : 0;
-  return n;
-}
-
 }  // namespace cyclonym

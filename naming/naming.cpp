@@ -1,5 +1,6 @@
 #include "naming/naming.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string_view>
@@ -103,19 +104,16 @@ void ChooseNumbering() {
   }
   const unsigned eligible = starts | starts << RingSize;
 
-  // One pass in candidate order, replacing the choice only on a strictly smaller weight:
-  // among equal weights the earliest candidate stays. Without an eligible candidate the
-  // ring keeps its own numbering, candidate 1.
-  std::size_t chosen = 1;
+  // The least weight wins, and among equal weights the candidate that comes first: the
+  // least of weight and index taken together, the index in the low four bits, which a
+  // pass in any order finds without a branch that the ring decides. Without an eligible
+  // candidate the ring keeps its own numbering, candidate 1.
   unsigned least = ~0u;
   for (unsigned rest = eligible; rest != 0; rest &= rest - 1) {
-    const auto index = static_cast<std::size_t>(std::countr_zero(rest));
-    const unsigned weight = CandidateWeight(index);
-    if (weight < least) {
-      chosen = index;
-      least = weight;
-    }
+    const auto index = static_cast<unsigned>(std::countr_zero(rest));
+    least = std::min(least, static_cast<unsigned>(CandidateWeight(index)) << 4 | index);
   }
+  const std::size_t chosen = eligible != 0 ? least & 15u : 1;
   const OneBased<std::uint8_t, RingSize>& positions = LocantPositions[chosen];
   for (std::size_t locant = 1; locant <= RingSize; ++locant) {
     Compound.Canonical[locant] = Compound.Ring[positions[locant]];
