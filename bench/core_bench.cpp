@@ -2,16 +2,21 @@
 //
 // Naming: a mix of rings with one to four groups of every kind at every place. Goal: at
 // least 5 million names per second on one core and no allocation per name.
+// Naming the real mix: every ring the generator can make, in a shuffled order, so that
+// neither the caches nor the branch predictor see a pattern a student would not. Goal: at
+// least 12 million names per second on one core and no allocation per name.
 // New compound: what the drill does for every problem besides drawing it: reseed from
 // the time of day, generate, name.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <random>
 #include <vector>
 
+#include "model/generation_outcomes.h"
 #include "model/generator.h"
 #include "model/random.h"
 #include "naming/naming.h"
@@ -67,6 +72,25 @@ void BM_NameCompound(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_NameCompound);
+
+void BM_NameAllRingsShuffled(benchmark::State& state) {
+  std::vector<RingCodes> rings = GenerableRings();
+  std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
+  std::size_t next = 0;
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    PlaceRing(rings[next]);
+    NameCompound();
+    benchmark::DoNotOptimize(Compound.CorrectName);
+    if (++next == rings.size()) next = 0;
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["rings"] = benchmark::Counter(static_cast<double>(rings.size()));
+  state.counters["allocs_per_name"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_NameAllRingsShuffled);
 
 void BM_NewCompound(benchmark::State& state) {
   std::size_t before = allocations.load();

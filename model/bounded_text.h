@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace cyclonym {
 
@@ -53,6 +54,21 @@ class BoundedText {
     chars_[length_] = '\0';
   }
 
+  // Appends as much of another bounded text as still fits. When the whole of its buffer
+  // fits, the buffer is copied as one block of fixed size, which is cheaper than a copy of
+  // the text's own length: the bytes past its end that come along lie beyond this text's
+  // end too, where nothing reads them.
+  template <std::size_t OtherCapacity>
+  constexpr void Append(const BoundedText<OtherCapacity>& text) {
+    if (std::is_constant_evaluated() || Capacity - length_ < OtherCapacity) {
+      Append(text.view());
+      return;
+    }
+    std::char_traits<char>::move(chars_ + length_, text.chars_, OtherCapacity + 1);
+    length_ = static_cast<std::uint8_t>(length_ + text.length_);
+    chars_[length_] = '\0';
+  }
+
   constexpr void Append(char c) {
     if (length_ == Capacity) return;
     chars_[length_++] = c;
@@ -70,6 +86,9 @@ class BoundedText {
   }
 
  private:
+  template <std::size_t>
+  friend class BoundedText;
+
   char chars_[Capacity + 1] = {};
   std::uint8_t length_ = 0;
 };

@@ -54,12 +54,9 @@ constexpr OneBased<OneBased<LabelText, SubstituentKinds>, RingSize> MakeLabelTex
   return table;
 }
 
-constexpr auto LabelTexts = MakeLabelTexts();
-
 }  // namespace
 
-const LabelText& LabelTextFor(std::size_t position, SubstituentCode code) {
-  return LabelTexts[position][code];
-}
+constinit const OneBased<OneBased<LabelText, SubstituentKinds>, RingSize> LabelTexts =
+    MakeLabelTexts();
 
 }  // namespace cyclonym

@@ -85,9 +85,16 @@ constexpr std::string_view LabelFor(std::size_t position, SubstituentCode code) 
   return (position == 4 || position == 5) ? s.FormulaLeft : s.Formula;
 }
 
-// LabelFor as a ready-made bounded text, so that setting a label is one small copy.
+// LabelFor of every display position and code as ready-made bounded texts, made when the
+// program is compiled.
+extern const OneBased<OneBased<LabelText, SubstituentKinds>, RingSize> LabelTexts;
+
+// LabelFor as a ready-made bounded text, so that setting a label is one small copy; inline,
+// since the generator and PlaceRing set six labels for every compound.
 // REQUIRES: 1 <= position <= 6, 1 <= code <= 14.
-const LabelText& LabelTextFor(std::size_t position, SubstituentCode code);
+inline const LabelText& LabelTextFor(std::size_t position, SubstituentCode code) {
+  return LabelTexts[position][code];
+}
 
 // The code whose Formula is exactly this text, or 0 when no group is written so.
 constexpr SubstituentCode CodeForFormula(std::string_view formula) {

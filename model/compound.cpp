@@ -27,18 +27,17 @@ SubstituentCode LowestCode() {
 }
 
 void PlaceRing(const RingCodes& ring) {
+  SubstituentCode lowest = CodeHydrogen;
   for (std::size_t p = 1; p <= RingSize; ++p) {
     Compound.Ring[p] = ring[p];
     Compound.Labels[p] = LabelTextFor(p, ring[p]);
     Compound.Canonical[p] = CodeHydrogen;
+    if (ring[p] < lowest) lowest = ring[p];
   }
-  Compound.Principal = LowestCode();
-}
-
-std::size_t CountSubstituents(const RingCodes& ring) {
-  std::size_t n = 0;
-  for (SubstituentCode code : ring) n += IsSubstituted(code) ? 1 : 0;
-  return n;
+  // The lowest code is taken from ring rather than from the record just written: reading
+  // the six codes back at once could not be served from the six single stores, and would
+  // wait for them to reach the cache.
+  Compound.Principal = lowest;
 }
 
 }  // namespace cyclonym

@@ -38,6 +38,10 @@ SubstituentCode LowestCode();
 void PlaceRing(const RingCodes& ring);
 
 // The number of display positions that carry a group.
-std::size_t CountSubstituents(const RingCodes& ring);
+inline std::size_t CountSubstituents(const RingCodes& ring) {
+  std::size_t n = 0;
+  for (SubstituentCode code : ring) n += IsSubstituted(code) ? 1 : 0;
+  return n;
+}
 
 }  // namespace cyclonym

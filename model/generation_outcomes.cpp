@@ -1,6 +1,7 @@
 #include "model/generation_outcomes.h"
 
 #include <array>
+#include <bit>
 
 #include "model/generator.h"
 #include "model/random.h"
@@ -91,25 +92,67 @@ void ForEachGenerationOutcome(const std::function<void(const GenerationOutcome&)
   SetRandomSource(nullptr);
 }
 
-std::vector<RingCodes> GenerableRings() {
-  // A ring's place in the key: its codes as base-14 digits, position 1 the highest.
-  auto key = [](const RingCodes& ring) {
-    std::uint32_t k = 0;
-    for (SubstituentCode code : ring) k = k * 14 + (code - 1u);
-    return k;
-  };
-  std::vector<bool> seen(14u * 14 * 14 * 14 * 14 * 14, false);
-  ForEachGenerationOutcome([&](const GenerationOutcome&) { seen[key(Compound.Ring)] = true; });
+namespace {
 
-  std::vector<RingCodes> rings;
-  for (std::uint32_t k = 0; k < seen.size(); ++k) {
-    if (!seen[k]) continue;
-    RingCodes ring{};
-    for (std::size_t p = RingSize, rest = k; p >= 1; --p, rest /= 14) {
-      ring[p] = static_cast<SubstituentCode>(rest % 14 + 1);
+// The substituted display positions of a ring, as bits 1 to 6.
+using Pattern = unsigned;
+inline constexpr Pattern PatternCount = 1u << (RingSize + 1);
+
+constexpr bool Carries(Pattern pattern, std::size_t position) { return (pattern >> position) & 1u; }
+
+// The pattern GenerateCompound leaves of a drawn one that carries a group: one or two
+// groups stay as drawn; of three or more, the middle group of each run of three neighbours
+// goes, the triples 1-2-3 to 4-5-6 and then 5-6-1 tested in turn, each seeing what the
+// tests before it left. A bare ring gets one group and so leaves a pattern of one, which a
+// draw of one group leaves too.
+constexpr Pattern LeftOf(Pattern drawn) {
+  if (std::popcount(drawn) < 3) return drawn;
+  for (std::size_t j = 1; j <= 5; ++j) {
+    const std::size_t k = (j == 5) ? 1 : j + 2;
+    if (Carries(drawn, j) && Carries(drawn, j + 1) && Carries(drawn, k)) {
+      drawn &= ~(1u << (j + 1));
     }
-    rings.push_back(ring);
   }
+  return drawn;
+}
+
+// Whether some pattern the generator leaves agrees with a pattern on display positions 1
+// to p, by p (0 to 6) and that pattern: the answer key's walk over the rings in order
+// goes down only where a ring can come out.
+constexpr std::array<std::array<bool, PatternCount>, RingSize + 1> Reachable = [] {
+  std::array<std::array<bool, PatternCount>, RingSize + 1> reachable{};
+  for (Pattern drawn = 2; drawn < PatternCount; drawn += 2) {
+    const Pattern left = LeftOf(drawn);
+    for (std::size_t p = 0; p <= RingSize; ++p) {
+      const Pattern first_positions = (1u << (p + 1)) - 2;  // bits 1 to p
+      reachable[p][left & first_positions] = true;
+    }
+  }
+  return reachable;
+}();
+
+// Appends every ring that goes on from ring's positions 1 to p - 1, which carry groups as
+// pattern says, to one that can come out; in ascending order, as the codes at each
+// position are taken in ascending order.
+void AddRings(RingCodes& ring, std::size_t p, Pattern pattern, std::vector<RingCodes>& rings) {
+  if (p > RingSize) {
+    rings.push_back(ring);
+    return;
+  }
+  for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
+    const Pattern next = IsSubstituted(code) ? pattern | 1u << p : pattern;
+    if (!Reachable[p][next]) continue;
+    ring[p] = code;
+    AddRings(ring, p + 1, next, rings);
+  }
+}
+
+}  // namespace
+
+std::vector<RingCodes> GenerableRings() {
+  std::vector<RingCodes> rings;
+  RingCodes ring{};
+  AddRings(ring, 1, 0, rings);
   return rings;
 }
 

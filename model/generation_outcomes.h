@@ -1,10 +1,16 @@
-// Every way the generator's draws can fall.
+// Every way the generator's draws can fall, and every ring that comes of them.
 //
 // A position's draw has fourteen outcomes that matter: one of the thirteen groups (1 in 30
 // each) or hydrogen (17 in 30). Six positions give 14^6 classes of draws; the bare ring
 // among them splits into 12 x 5 forced placements. Walking all of them drives the real
-// GenerateCompound through a scripted source, so the answer key of every ring the program
-// can show, and the exact chances of each, come from the generator itself.
+// GenerateCompound through a scripted source, so the exact chances of every ring the
+// program can show come from the generator itself; the tests take them from there.
+//
+// The answer key needs only which rings can come out, and that follows from the
+// generator's rules without running it: the forced group and the thinning look only at
+// which positions carry a group, never at which groups they are, so a ring can come out
+// exactly when its pattern of substituted positions can, whatever its groups. The tests
+// check this list against the walk.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +37,7 @@ struct GenerationOutcome {
 void ForEachGenerationOutcome(const std::function<void(const GenerationOutcome&)>& visit);
 
 // Every ring the generator can make, once each, in ascending order of codes by display
-// position: the answer key.
+// position: the answer key. Made from the patterns the generator leaves, without a walk.
 std::vector<RingCodes> GenerableRings();
 
 }  // namespace cyclonym

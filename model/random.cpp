@@ -12,15 +12,19 @@ RandomSource* current_source = &program_source;
 }  // namespace
 
 std::uint32_t MersenneSource::Below(std::uint32_t n) {
-  // The engine gives 32 uniform bits. Values at or above the largest multiple of n would
-  // favour the low remainders, so they are drawn again.
-  constexpr std::uint64_t range = std::uint64_t{1} << 32;
-  const std::uint64_t limit = range - range % n;
-  std::uint64_t value;
+  // The engine gives 32 uniform bits. Values at or above the largest multiple of n below
+  // 2^32 would favour the low remainders, so they are drawn again. Those are the top
+  // 2^32 mod n values; the count is kept for the n asked last, since the generator asks
+  // for the same n six times running, and a division costs as much as a draw.
+  if (n != uneven_for_) {
+    uneven_for_ = n;
+    uneven_ = (0u - n) % n;  // 2^32 mod n, in 32 bits
+  }
+  std::uint32_t value;
   do {
-    value = engine_();
-  } while (value >= limit);
-  return static_cast<std::uint32_t>(value % n);
+    value = static_cast<std::uint32_t>(engine_());
+  } while (value > UINT32_MAX - uneven_);
+  return value % n;
 }
 
 void MersenneSource::Seed(std::uint64_t seed) {

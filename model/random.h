@@ -29,6 +29,8 @@ class MersenneSource : public RandomSource {
 
  private:
   std::mt19937 engine_;
+  std::uint32_t uneven_for_ = 0;  // the n that uneven_ is for; 0 before the first draw
+  std::uint32_t uneven_ = 0;      // 2^32 mod uneven_for_
 };
 
 // A uniform integer from 0 to n - 1 from the current source.

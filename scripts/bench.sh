@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the optimised tree (build/release) and prints every benchmark figure beside its aim:
-# naming and generation throughput, worksheets, the help with a large help file, the
-# start-up time and memory of the program beside a minimal Qt program of the same shape, and
-# command latency, on Qt's offscreen platform and on a private X server (Xvfb) that it
-# starts on a free display and stops again.
+# naming and generation throughput, the answer key and random compounds of cyclonym-name,
+# worksheets, the help with a large help file, the start-up time and memory of the program
+# beside a minimal Qt program of the same shape, and command latency, on Qt's offscreen
+# platform and on a private X server (Xvfb) that it starts on a free display and stops again.
 #
 #   scripts/bench.sh [--runs N]    N starts of each program per platform (default 31)
 #
@@ -50,10 +50,49 @@ window_figures() {  # the platform's name; QT_QPA_PLATFORM and DISPLAY are set
   "$bench/bench_commands" 2> "$scratch/commands.log" || { cat "$scratch/commands.log" >&2; exit 1; }
 }
 
+# The answer key and random compounds as a teacher makes them: cyclonym-name --all, and
+# --random 149812, which prints as many lines; each the median wall time of $runs runs from
+# the start of the process to its end, with the output going to /dev/null.
+median_ms() {  # COMMAND...: the median wall time of $runs runs, in milliseconds
+  local times=() start end i
+  for ((i = 0; i < runs; i++)); do
+    start=$EPOCHREALTIME
+    "$@" > /dev/null
+    end=$EPOCHREALTIME
+    times+=($((${end/./} - ${start/./})))
+  done
+  printf '%s\n' "${times[@]}" | sort -n |
+    awk '{ t[NR] = $1 } END { printf "%.1f", t[int((NR + 1) / 2)] / 1000 }'
+}
+name_tool_figures() {
+  local tool=$release/tools/cyclonym-name all random
+  "$tool" --all > /dev/null  # warms the file cache
+  all=$(median_ms "$tool" --all)
+  random=$(median_ms "$tool" --random 149812 --seed 1)
+  echo
+  echo "== the answer key and random compounds (cyclonym-name, median of $runs runs)"
+  echo "   aims: --all no slower than --random 149812, which prints as many lines; --random"
+  echo "   149812 about twice as fast as before its lines were written in blocks (bench/README.md)"
+  printf '  %-32s %7s ms\n' "--all" "$all" "--random 149812 --seed 1" "$random"
+  awk -v all="$all" -v random="$random" 'BEGIN {
+    printf "  %-32s %7.2f     aim: at most 1.00  %s\n", "ratio --all / --random", all / random,
+      (all <= random ? "met" : "MISSED") }'
+}
+
 echo "== naming and generation throughput"
 echo "   aims: NameCompound at least 5 million names a second (items_per_second), no allocation"
-echo "   per name (allocs_per_name 0); NewCompound, the drill's reseed, generate and name"
-"$bench/bench_core" --benchmark_min_time=0.3
+echo "   per name (allocs_per_name 0); NameAllRingsShuffled, every ring the program can show"
+echo "   in shuffled order, at least 12 million names a second, no allocation per name;"
+echo "   NewCompound, the drill's reseed, generate and name"
+"$bench/bench_core" --benchmark_min_time=0.3 --benchmark_out="$scratch/core.json" \
+  --benchmark_out_format=json
+# The shuffled naming figure again, beside its aim.
+awk -F': ' '/"name": "BM_NameAllRingsShuffled"/ { found = 1 }
+  found && /"items_per_second"/ { rate = $2 + 0; found = 0 }
+  END { printf "  %-32s %7.1f M/s   aim: at least 12   %s\n", "NameAllRingsShuffled", rate / 1e6,
+          (rate >= 12e6 ? "met" : "MISSED") }' "$scratch/core.json"
+
+name_tool_figures
 
 echo
 echo "== worksheets"

@@ -34,5 +34,42 @@ TEST(BoundedText, ClearsAndCompares) {
   EXPECT_FALSE(BoundedText<12>("a") == BoundedText<12>("ab"));
 }
 
+TEST(BoundedText, AppendsAnotherBoundedTextWholeOrCutAtTheBound) {
+  // The whole other buffer fits: it comes as one block, and only its text counts.
+  BoundedText<20> name("2,4-");
+  BoundedText<12> prefix("dichloro-and-more");
+  EXPECT_EQ(prefix, "dichloro-and");
+  prefix.Assign("di");  // the bytes after "di" still hold the longer text before
+  name.Append(prefix);
+  EXPECT_EQ(name, "2,4-di");
+  EXPECT_EQ(name.c_str()[6], '\0');
+  name.Append(BoundedText<12>("chloro"));
+  EXPECT_EQ(name, "2,4-dichloro");
+  EXPECT_EQ(name.size(), 12u);
+
+  // Less room than the other buffer: as much of the text as fits, as for any text.
+  name.Append(BoundedText<12>("benzene"));
+  EXPECT_EQ(name, "2,4-dichlorobenzene");
+  name.Append(BoundedText<12>("benzene"));
+  EXPECT_EQ(name, "2,4-dichlorobenzeneb");
+  EXPECT_EQ(name.c_str()[20], '\0');
+
+  // A text appended to itself, empty and not.
+  BoundedText<12> twice;
+  twice.Append(twice);
+  EXPECT_EQ(twice, "");
+  twice.Assign("ab");
+  twice.Append(twice);
+  EXPECT_EQ(twice, "abab");
+
+  // Made when the program is compiled, the same.
+  constexpr BoundedText<5> made = [] {
+    BoundedText<5> text("to");
+    text.Append(BoundedText<4>("luene"));
+    return text;
+  }();
+  EXPECT_EQ(made, "tolue");
+}
+
 }  // namespace
 }  // namespace cyclonym

@@ -124,6 +124,37 @@ TEST(GenerationOutcomes, ChancesAndShapesOfEveryCompound) {
   }
 }
 
+// A ring's place among all 14^6: its codes as base-14 digits, position 1 the highest, so
+// that the places ascend as the answer key does.
+std::uint32_t PlaceOf(const RingCodes& ring) {
+  std::uint32_t place = 0;
+  for (SubstituentCode code : ring) place = place * 14 + (code - 1u);
+  return place;
+}
+
+TEST(GenerationOutcomes, AnswerKeyIsExactlyWhatTheGeneratorMakes) {
+  // The key is made from the generator's rules without running it; the walk runs it. A
+  // rule read wrongly there (a triple of the thinning, the forced group's places, a
+  // pattern taken to depend on its groups) gives a ring too many or too few.
+  std::vector<bool> made(14u * 14 * 14 * 14 * 14 * 14, false);
+  ForEachGenerationOutcome([&](const GenerationOutcome&) { made[PlaceOf(Compound.Ring)] = true; });
+  std::vector<bool> listed(made.size(), false);
+  for (const RingCodes& ring : GenerableRings()) listed[PlaceOf(ring)] = true;
+
+  std::size_t differences = 0;
+  for (std::uint32_t place = 0; place < made.size(); ++place) {
+    if (made[place] == listed[place] || ++differences > 5) continue;
+    RingCodes ring{};
+    for (std::size_t p = RingSize, rest = place; p >= 1; --p, rest /= 14) {
+      ring[p] = static_cast<SubstituentCode>(rest % 14 + 1);
+    }
+    ADD_FAILURE() << testing::Text(ring)
+                  << (made[place] ? " is made by the generator but not in the key"
+                                  : " is in the key but never made by the generator");
+  }
+  EXPECT_EQ(differences, 0u);
+}
+
 TEST(GenerationOutcomes, AnswerKeyListsEveryGenerableRingOnce) {
   std::vector<RingCodes> rings = GenerableRings();
   EXPECT_EQ(rings.size(), 149'812u);

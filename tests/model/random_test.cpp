@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace cyclonym {
@@ -26,6 +27,31 @@ TEST(RandomSource, DrawsBelowNAreEvenlySpread) {
     double expected = static_cast<double>(draws) / n, chi2 = 0;
     for (int c : counts) chi2 += (c - expected) * (c - expected) / expected;
     EXPECT_LT(chi2, 75.0) << "n = " << n;
+  }
+}
+
+TEST(RandomSource, DrawsAreTheEnginesWithTheUnevenTopDrawnAgain) {
+  // The draws as defined: the engine seeded from the seed's two halves, values at or above
+  // the largest multiple of n below 2^32 drawn again, the remainder by n. A seed must give
+  // the same compounds in every version, so a quicker draw must give exactly these: for n
+  // changing from draw to draw, for n that divide 2^32, and for n just above 2^31, where
+  // nearly half the values are drawn again.
+  const std::uint64_t seed = 0x1234'5678'9abc'def0;
+  MersenneSource source;
+  source.Seed(seed);
+  std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+  std::mt19937 engine(sequence);
+  auto defined = [&](std::uint32_t n) {
+    const std::uint64_t limit = (std::uint64_t{1} << 32) - (std::uint64_t{1} << 32) % n;
+    std::uint64_t value;
+    do {
+      value = engine();
+    } while (value >= limit);
+    return static_cast<std::uint32_t>(value % n);
+  };
+  const std::uint32_t ns[] = {30, 30, 12, 5, 30, 1, 2, 1024, 3, 0x8000'0001u, 0xFFFF'FFFFu, 7};
+  for (int round = 0; round < 2000; ++round) {
+    for (std::uint32_t n : ns) ASSERT_EQ(source.Below(n), defined(n)) << "n = " << n;
   }
 }
 

@@ -3,7 +3,8 @@
 # them, and refuses bad input line by line without losing the good lines or crashing; input
 # that cannot be read (a folder, a closed standard input) and output that cannot be written
 # (a full device, a closed or broken pipe) are reported with status 2, never a core dump,
-# and a broken pipe ends the run even with SIGPIPE ignored.
+# and a broken pipe ends the run even with SIGPIPE ignored. The same holds for the answer key
+# and for random compounds, which are written in blocks.
 # Usage: cli_test.sh PATH/TO/cyclonym-name PATH/TO/data
 set -u
 tool=$1
@@ -89,6 +90,44 @@ printf '\xef\xbb\xbfH,H,H,H,H,OH\r\n' | "$tool" > "$scratch/out" 2> "$scratch/er
 status=$?
 [ "$status" -eq 0 ] || fail "byte-order mark: exit status $status: $(cat "$scratch/err")"
 [ "$(cat "$scratch/out")" = phenol ] || fail "byte-order mark: printed $(cat "$scratch/out")"
+
+# 9. The answer key and random compounds, which write their lines in blocks, to outputs that
+# fail: a full device, a closed standard output, a reader that goes away (SIGPIPE ignored),
+# and a file-size limit of 1 KiB that stands for a full disk (SIGXFSZ ignored), where the
+# file must hold exactly the first KiB of the output.
+for run in "--all" "--random 149812 --seed 3"; do
+  read -ra args <<< "$run"
+  "$tool" "${args[@]}" | head -c 1024 > "$scratch/first"
+  "$tool" "${args[@]}" > /dev/full 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$run >/dev/full: exit status $status, want 2"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: No space left on device" ] ||
+    fail "$run >/dev/full: $(cat "$scratch/err")"
+  "$tool" "${args[@]}" >&- 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$run >&-: exit status $status, want 2"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: Bad file descriptor" ] ||
+    fail "$run >&-: $(cat "$scratch/err")"
+  (
+    trap '' PIPE
+    "$tool" "${args[@]}" 2> "$scratch/err" | head -n 1 > /dev/null
+    echo "${PIPESTATUS[0]}" > "$scratch/status"
+  )
+  [ "$(cat "$scratch/status")" = 2 ] || fail "$run | head: exit status $(cat "$scratch/status")"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: Broken pipe" ] ||
+    fail "$run | head: $(cat "$scratch/err")"
+  (
+    ulimit -f 1
+    trap '' XFSZ
+    "$tool" "${args[@]}" > "$scratch/limited" 2> "$scratch/err"
+    echo $? > "$scratch/status"
+  )
+  [ "$(cat "$scratch/status")" = 2 ] || fail "$run, file size limit: exit status $(cat "$scratch/status")"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: File too large" ] ||
+    fail "$run, file size limit: $(cat "$scratch/err")"
+  cmp -s "$scratch/first" "$scratch/limited" ||
+    fail "$run, file size limit: the file is not the first KiB of the output"
+done
 
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))

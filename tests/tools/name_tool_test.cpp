@@ -213,6 +213,25 @@ TEST(NameTool, TheFirstFailedWriteEndsTheRun) {
   EXPECT_EQ(help_err.str(), "cyclonym-name: cannot write the output: Broken pipe\n");
 }
 
+TEST(NameTool, TheKeyAndRandomCompoundsStopAtTheFirstFailedWrite) {
+  // Their lines go out in blocks: the output may fail in the first block or in a later
+  // one, and either way nothing more is offered after it, even with ten million compounds
+  // still to make, and the failure is reported as for any other output.
+  const std::vector<std::string_view> runs[] = {{"--all"}, {"--random", "10000000", "--seed", "1"}};
+  for (const std::vector<std::string_view>& args : runs) {
+    for (std::size_t limit : {std::size_t{7}, std::size_t{100'000}, std::size_t{1'000'000}}) {
+      SCOPED_TRACE(::testing::Message() << args[0] << ", failing after " << limit << " characters");
+      std::istringstream in;
+      FailingOutput buffer(limit);
+      std::ostream out(&buffer);
+      std::ostringstream err;
+      EXPECT_EQ(RunNameTool(args, in, out, err), ExitUsage);
+      EXPECT_EQ(err.str(), "cyclonym-name: cannot write the output: Broken pipe\n");
+      EXPECT_EQ(buffer.offered, limit + 1) << "went on writing after the output was gone";
+    }
+  }
+}
+
 TEST(NameTool, AByteOrderMarkAtTheStartIsSkippedAndAnEmptyRingReportedAsEmpty) {
   ToolRun run = RunName({}, "\xEF\xBB\xBFH,H,H,H,H,OH\n\xEF\xBB\xBFH,H,H,H,H,F\n");
   EXPECT_EQ(run.status, ExitRefused);

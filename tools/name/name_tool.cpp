@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <ios>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -164,30 +165,70 @@ bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
   return true;
 }
 
-// One line of --all and --random: the compound in Compound as drawn, a tab, its name.
-void WriteKeyLine(std::ostream& out) {
-  out << FormatRing(Compound.Ring) << '\t' << Compound.CorrectName << '\n';
-}
+// The lines of --all and --random, one for each compound: the ring as drawn, a tab, its
+// name. They are gathered into blocks, and the stream is written once for every block
+// rather than a dozen times for every line.
+class KeyLines {
+ public:
+  KeyLines(std::ostream& out, OutputState& output)
+      : out_(out), output_(output), block_(new char[BlockSize]) {}
+
+  // Adds the line of the compound in Compound. Returns false once the output has failed.
+  bool Add() {
+    for (std::size_t p = 1; p <= RingSize; ++p) {
+      if (p > 1) Put(',');
+      Put(SubstituentTable[Compound.Ring[p]].Formula);
+    }
+    Put('\t');
+    Put(Compound.CorrectName.view());
+    Put('\n');
+    return BlockSize - size_ >= LongestLine || Write();
+  }
+
+  // Writes the lines gathered so far. Returns false once the output has failed.
+  bool Write() {
+    errno = 0;
+    out_.write(block_.get(), static_cast<std::streamsize>(size_));
+    size_ = 0;
+    return !output_.Failed(out_);
+  }
+
+ private:
+  static constexpr std::size_t LongestLine =
+      RingSize * LabelLength + (RingSize - 1) + 1 + NameLength + 1;
+  static constexpr std::size_t BlockSize = std::size_t{1} << 16;
+
+  void Put(std::string_view text) {
+    std::char_traits<char>::copy(block_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  void Put(char c) { block_[size_++] = c; }
+
+  std::ostream& out_;
+  OutputState& output_;
+  std::unique_ptr<char[]> block_;
+  std::size_t size_ = 0;
+};
 
 void WriteAnswerKey(std::ostream& out, OutputState& output) {
+  KeyLines lines(out, output);
   for (const RingCodes& ring : GenerableRings()) {
     PlaceRing(ring);
     NameCompound();
-    errno = 0;
-    WriteKeyLine(out);
-    if (output.Failed(out)) return;
+    if (!lines.Add()) return;
   }
+  lines.Write();
 }
 
 void WriteRandomCompounds(const NameOptions& options, std::ostream& out, OutputState& output) {
   SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
+  KeyLines lines(out, output);
   for (std::uint64_t i = 0; i < options.random; ++i) {
     GenerateCompound();
     NameCompound();
-    errno = 0;
-    WriteKeyLine(out);
-    if (output.Failed(out)) return;
+    if (!lines.Add()) return;
   }
+  lines.Write();
 }
 
 // Flushes out and reports a failed write, of this flush or before. Returns whether the
