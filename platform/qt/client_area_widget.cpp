@@ -28,25 +28,34 @@ void ClientAreaWidget::Changed(PictureChange change) {
       if (painting_) {
         drawn_while_painting_ |= inked;
       } else {
-        update(inked);
+        Repaint(inked);
       }
       break;
     }
     case PictureChange::Erased:
-      if (!painting_) update(shown_);
+      if (!painting_) Repaint(shown_);
       shown_ = QRect();
       break;
     case PictureChange::Invalidated:
       // What shows now goes, and a paint event is due to run the paint handler; what the
       // handler draws there is repainted after it (paintEvent).
-      if (!painting_) update(shown_.isEmpty() ? QRect(0, 0, 1, 1) : shown_);
+      if (!painting_) Repaint(shown_.isEmpty() ? QRect(0, 0, 1, 1) : shown_);
       break;
   }
 }
 
 ClientAreaWidget::~ClientAreaWidget() { window_.SetPictureListener(nullptr); }
 
+// The parts to repaint are gathered into one rectangle: the window system then gets the
+// new pixels in one piece, where a region of many small rectangles would go to it in as
+// many.
+void ClientAreaWidget::Repaint(const QRect& part) {
+  due_ |= part;
+  update(due_);
+}
+
 void ClientAreaWidget::paintEvent(QPaintEvent* event) {
+  due_ = QRect();
   painting_ = true;
   drawn_while_painting_ = QRect();
   UpdateWindow(&window_);  // runs the paint handler if the window is invalid

@@ -39,12 +39,14 @@ class ClientAreaWidget : public QWidget {
 
  private:
   void Changed(PictureChange change);
+  void Repaint(const QRect& part);
   void RepaintUncovered();
 
   Window window_;
   QFontMetrics metrics_;        // of the picture's font, for the boxes that marks ink
   QRect shown_;                 // what the marks drawn since the last erase may ink
   QRect drawn_while_painting_;  // what the paint handler inked during a paint event
+  QRect due_;                   // what is to be repainted at the next paint event
   bool painting_ = false;       // changes made while painting need no new repaint
   bool painted_ = false;        // the first paint event has come
   bool was_inactive_ = false;   // the window has been inactive since it was shown
