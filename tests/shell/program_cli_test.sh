@@ -82,5 +82,15 @@ an answer and more|--version extra
 empty|
 CASES
 
+# The refused argument is shown as text the terminal cannot take for a command: a control
+# character (here the escape that starts a terminal's codes) and bytes that are not ASCII
+# come out as \xNN, never as themselves.
+"${no_display[@]}" "$program" $'\e[31mred\xff' > /dev/null 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "a control character: exit status $status, want 2"
+grep -qF 'unknown argument "\x1B[31mred\xFF"' "$scratch/err" ||
+  fail "a control character: stderr was: $(cat -v "$scratch/err")"
+! grep -q $'\e' "$scratch/err" || fail "a control character reached the terminal"
+
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))
