@@ -113,6 +113,8 @@ TEST(ParseHelpFile, RefusesMalformedFilesAtTheirLine) {
       {"second index", sig + index + "@index Other Title\nx\n",
        "line 4: a second @index (the first is on line 2)"},
       {"unknown header", sig + index + "@topik A B\nx\n", "line 4: unknown header \"@topik\""},
+      {"a quote in what is shown", sig + index + "@to\"pic A B\nx\n",
+       "line 4: unknown header \"@to\\\"pic\""},
       {"header without title", sig + "@index Contents\nx\n", "line 2: @index needs a keyword"},
       {"header without keyword", sig + "@index\nx\n", "line 2: @index needs a keyword"},
       {"keyword with a hyphen", sig + index + "@topic Use-Prog T\nx\n",
