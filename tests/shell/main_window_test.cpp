@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
 
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/replay.h"
 #include "quiz/quiz_state.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/real_desktop.h"
@@ -174,6 +177,45 @@ TEST_F(MainWindowTest, KeysOutsideTheTableDoNothing) {
   answerer_.replies = {QMessageBox::No};
   Click(IdNew);
   EXPECT_FALSE(Closed());
+}
+
+// A command repaints only the part of the drawing area that changed: what the old picture
+// and the new one cover. A repaint of the whole window would repaint the controls below
+// the drawing area too, at every command.
+TEST_F(MainWindowTest, ACommandRepaintsOnlyThePartOfTheDrawingAreaThatChanged) {
+  Click(IdNew);
+  QApplication::processEvents();
+  struct PaintWatch : QObject {
+    QWidget* window = nullptr;
+    QRegion window_painted;
+    std::vector<QObject*> controls_painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::Paint) return false;
+      if (watched == window) {
+        window_painted += static_cast<QPaintEvent*>(event)->region();
+      } else {
+        controls_painted.push_back(watched);
+      }
+      return false;
+    }
+  } watch;
+  watch.window = window_;
+  window_->installEventFilter(&watch);
+  for (int id : {IdNew, IdOk, IdCancel, IdAbout, IdHelp, IdExit, IdAnswer}) {
+    Control(id)->installEventFilter(&watch);
+  }
+  const QRect before = PictureBounds(Shown(), PictureFont());
+  qobject_cast<QPushButton*>(Control(IdRedraw))->click();
+  QApplication::processEvents();
+  const QRect after = PictureBounds(Shown(), PictureFont());
+
+  EXPECT_EQ(RedTexts(), 6);
+  EXPECT_FALSE(watch.window_painted.isEmpty()) << "the new picture was painted";
+  const QRect changed = (before | after).adjusted(-2, -2, 2, 2);
+  EXPECT_TRUE(changed.contains(watch.window_painted.boundingRect()))
+      << "painted beyond the two pictures";
+  EXPECT_LT(watch.window_painted.boundingRect().bottom(), Control(IdAnswer)->y());
+  EXPECT_TRUE(watch.controls_painted.empty()) << "a control was repainted";
 }
 
 // A button never takes the focus: not from a click, not by Space or an arrow key. So the
