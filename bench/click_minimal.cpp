@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "bench/minimal_shape.h"
+
 namespace {
 
 class Window : public QWidget {
@@ -29,28 +31,14 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
   Window window;
-  window.setWindowTitle(QStringLiteral("Cyclonym Naming"));
-  struct Button {
-    const char* text;
-    int left, top;
-  };
-  const Button buttons[] = {{"&New", 50, 300},     {"&OK", 140, 300},   {"&Cancel", 230, 300},
-                            {"&Redraw", 320, 300}, {"&About", 80, 335}, {"&Help", 180, 335},
-                            {"&Exit", 280, 335}};
-  for (const Button& b : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(b.text), &window);
-    button->setGeometry(b.left, b.top, 70, 24);
-    // The drawing area is repainted, as a program that draws again on a click does.
+  for (QPushButton* button : cyclonym::bench::MakeProgramShape(window)) {
     // Like the program's, a button takes no focus, so that a click repaints only the button
-    // and the drawing area.
+    // and the drawing area; the drawing area is repainted, as a program that draws again on
+    // a click does.
     button->setFocusPolicy(Qt::NoFocus);
     QObject::connect(button, &QPushButton::clicked, &window,
                      [&window] { window.update(0, 0, 450, 260); });
   }
-  auto* answer = new QLineEdit(&window);
-  answer->setGeometry(30, 265, 380, 24);
-  window.move(50, 10);
-  window.resize(450, 400);
   window.show();
   (void)argc;
   return QApplication::exec();

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <cstring>
 
+#include "bench/minimal_shape.h"
 #include "bench/probe.h"
 
 int main(int argc, char** argv) {
@@ -42,22 +43,7 @@ int main(int argc, char** argv) {
     QApplication::quit();
   });
 
-  window.setWindowTitle(QStringLiteral("Cyclonym Naming"));
-  struct Button {
-    const char* text;
-    int left, top;
-  };
-  const Button buttons[] = {{"&New", 50, 300},     {"&OK", 140, 300},   {"&Cancel", 230, 300},
-                            {"&Redraw", 320, 300}, {"&About", 80, 335}, {"&Help", 180, 335},
-                            {"&Exit", 280, 335}};
-  for (const Button& b : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(b.text), &window);
-    button->setGeometry(b.left, b.top, 70, 24);
-  }
-  auto* answer = new QLineEdit(&window);
-  answer->setGeometry(30, 265, 380, 24);
-  window.move(50, 10);
-  window.resize(450, 400);
+  cyclonym::bench::MakeProgramShape(window);
   window.show();
   return QApplication::exec();
 }
