@@ -86,4 +86,11 @@ std::string EscapeForMessage(std::string_view text, std::size_t max_chars) {
   return escaped;
 }
 
+std::string ColourHex(COLORREF colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", GetRValue(colour), GetGValue(colour),
+                GetBValue(colour));
+  return text;
+}
+
 }  // namespace cyclonym

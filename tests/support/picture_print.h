@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "platform/picture.h"
-#include "tools/common/tool_text.h"
+#include "platform/text.h"
 
 namespace cyclonym {
 

@@ -11,8 +11,8 @@
 #include "model/generator.h"
 #include "naming/naming.h"
 #include "platform/qt/replay.h"
+#include "platform/qt/svg_writer.h"
 #include "platform/window.h"
-#include "tools/draw/svg_writer.h"
 
 namespace cyclonym {
 

@@ -1,4 +1,4 @@
-#include "tools/draw/svg_writer.h"
+#include "platform/qt/svg_writer.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "tools/common/tool_text.h"
+#include "platform/text.h"
 
 namespace cyclonym {
 namespace {
