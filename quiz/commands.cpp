@@ -14,6 +14,7 @@ namespace cyclonym {
 namespace {
 
 QuizHost* host = nullptr;
+AnswerObserver* observer = nullptr;
 
 QuizHost& Host() {
   assert(host != nullptr && "SetQuizHost must run before the first command");
@@ -41,6 +42,8 @@ void StartNextCompound() {
 }  // namespace
 
 void SetQuizHost(QuizHost* new_host) { host = new_host; }
+
+void SetAnswerObserver(AnswerObserver* new_observer) { observer = new_observer; }
 
 void NewProblem() {
   ReseedRandom();
@@ -93,6 +96,7 @@ void OnCheck() {
   // The whole answer is compared, by its length: a zero character typed into the box
   // must not end the answer early and let a name followed by junk pass.
   if (length > AnswerCapacity - 1) length = AnswerCapacity - 1;
+  if (observer != nullptr) observer->OnAnswerJudged(std::string_view(answer, length));
 
   if (std::string_view(answer, length) == Compound.CorrectName.view()) {
     Host().ShowMessage("The name you entered is correct.", "Congratulations",

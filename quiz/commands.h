@@ -24,6 +24,18 @@ inline constexpr std::string_view HelpFileName = "Cyclonym.hlp";
 // Puts host in place for every later command. The host must outlive its use.
 void SetQuizHost(QuizHost* host);
 
+// Told of every answer that OK judges, with the text exactly as it is compared, before the
+// program says whether it is right: the compound judged is still the current one then. It
+// only looks: it changes neither the quiz's records nor the screen's boxes.
+class AnswerObserver {
+ public:
+  virtual ~AnswerObserver() = default;
+  virtual void OnAnswerJudged(std::string_view answer) = 0;
+};
+
+// Puts observer in place of the one before (nullptr for none). It must outlive its use.
+void SetAnswerObserver(AnswerObserver* observer);
+
 // Reseeds the random source, makes a new compound, draws it and names it.
 void NewProblem();
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "drawing/locants.h"
@@ -201,6 +202,69 @@ TEST_F(QuizCommands, SelectionIsJudgedAloneAndWholeTextOtherwise) {
   host.selection_end = 1 + name.size();
   OnCheck();
   EXPECT_EQ(host.TakeLog().front(), Correct);
+}
+
+// The observer of judged answers (the feedback window's source). Catches: an observer told
+// of another text than the one compared (the whole text in place of the selection, more than
+// 79 characters, cut at a zero character); told after the next compound has replaced the one
+// judged; told of OK before the first compound or while painting is off; or an observer
+// that changes what the student sees.
+class RecordingObserver : public AnswerObserver {
+ public:
+  struct Seen {
+    std::string answer;
+    std::string name;  // the compound's name when the answer was judged
+    std::vector<std::string> log_before;
+  };
+  explicit RecordingObserver(testing::ScriptedHost& host) : host_(host) {}
+  void OnAnswerJudged(std::string_view answer) override {
+    seen.push_back({std::string(answer), std::string(Compound.CorrectName.view()), host_.log});
+  }
+  std::vector<Seen> seen;
+
+ private:
+  testing::ScriptedHost& host_;
+};
+
+TEST_F(QuizCommands, TheObserverSeesEachJudgedAnswerAsComparedBeforeTheReply) {
+  // The same script with and without an observer gives the same log.
+  auto play = [this](AnswerObserver* observer) {
+    testing::RepeatableRandom same_compounds{7};
+    SetAnswerObserver(observer);
+    StartQuizState();
+    OnCheck();  // before the first compound: nothing is judged
+    host.TakeLog();
+    NewCompound();
+    const std::string name = Name();
+    host.answer = "x" + name + "y";
+    host.selection_start = 1;
+    host.selection_end = 1 + name.size();
+    OnCheck();  // right: the selection alone, then the next compound
+    host.answer = std::string(100, 'a') + std::string(1, '\0') + "b";
+    host.selection_start = host.selection_end = 0;
+    host.replies.assign(1, IDNO);
+    OnCheck();
+    OnCheck();
+    OnCheck();  // the third try, given up
+    SetAnswerObserver(nullptr);
+    return host.TakeLog();
+  };
+  const Log without = play(nullptr);
+  RecordingObserver observer(host);
+  const Log with = play(&observer);
+  EXPECT_EQ(with, without);
+
+  ASSERT_EQ(observer.seen.size(), 4u);
+  const RecordingObserver::Seen& right = observer.seen[0];
+  EXPECT_EQ(right.answer, right.name) << "the selection, as compared";
+  EXPECT_TRUE(right.log_before.empty()) << "told before the congratulation";
+  EXPECT_EQ(observer.seen[1].answer, std::string(79, 'a')) << "the first 79 characters";
+  EXPECT_NE(observer.seen[1].name, right.name) << "the next compound is judged as itself";
+  EXPECT_EQ(observer.seen[3].name, observer.seen[1].name);
+  const Log& before_third = observer.seen[3].log_before;
+  EXPECT_EQ(std::count(before_third.begin(), before_third.end(), Incorrect), 2)
+      << "told before the third reply and its question";
+  EXPECT_EQ(before_third.back(), "focus");
 }
 
 TEST_F(QuizCommands, RedrawMarksWithoutCountingATry) {
