@@ -36,11 +36,6 @@ Picture PictureOfRing(const RingCodes& ring, bool locants) {
   return PictureOfCompound(locants);
 }
 
-QRect FramedBox(const Picture& picture) {
-  return PictureBounds(picture, PictureFont())
-      .adjusted(-DrawMargin, -DrawMargin, DrawMargin, DrawMargin);
-}
-
 std::string ImageTooLarge(const QSize& size) {
   return "not enough memory for a picture of " + std::to_string(size.width()) + " by " +
          std::to_string(size.height()) + " pixels";
@@ -58,15 +53,11 @@ bool WritePicture(const Picture& picture, const QRect& box, Format format, int s
   };
   switch (format) {
     case Format::Png: {
-      QImage image(size, QImage::Format_RGB32);
+      const QImage image = PictureImage(picture, box, scale);
       if (image.isNull()) {
         why = ImageTooLarge(size);
         return false;
       }
-      image.fill(Qt::white);
-      QPainter painter(&image);
-      paint(painter);
-      painter.end();
       why = "the PNG could not be encoded";
       return image.save(&device, "PNG");
     }

@@ -13,11 +13,10 @@
 
 #include "model/compound.h"
 #include "platform/picture.h"
+#include "platform/qt/picture_image.h"
 #include "tools/draw/draw_options.h"
 
 namespace cyclonym {
-
-inline constexpr int DrawMargin = 8;  // client pixels of white around the picture's box
 
 // The picture the program's window shows for the compound record as it stands: the
 // structure, and with locants the red numbers over it. Changes nothing in the record.
@@ -27,10 +26,6 @@ Picture PictureOfCompound(bool locants);
 // the ring first put into the numbering of its name and the red numbers over it. Leaves
 // the ring in the compound record.
 Picture PictureOfRing(const RingCodes& ring, bool locants);
-
-// The part of the picture that a file shows, in client pixels: its box in the picture
-// font, with DrawMargin of white all round. REQUIRES: a QGuiApplication exists.
-QRect FramedBox(const Picture& picture);
 
 // Writes the box of the picture, scale times as large, into device in the format. Returns
 // false if the image, the painter or the encoder failed, with why set to the reason when
