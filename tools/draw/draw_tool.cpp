@@ -14,6 +14,7 @@
 #include "tools/common/run_options.h"
 #include "tools/common/tool_text.h"
 #include "tools/draw/draw_options.h"
+#include "tools/draw/moodle_quiz.h"
 #include "tools/draw/output_file.h"
 #include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
@@ -96,10 +97,24 @@ int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& wr
 }
 
 int WriteSheet(const DrawOptions& options, std::ostream& err) {
+  const std::string none_pass = WhyNoCompoundPasses(options.filter);
+  if (!none_pass.empty()) {
+    err << "cyclonym-draw: " << none_pass << '\n';
+    return ExitUsage;
+  }
   SheetRequest request = SheetRequestOf(options);
   request.seed = SeedRun(options.seed);
+  if (options.verbose) {
+    err << "cyclonym-draw: seed " << request.seed << "\ncyclonym-draw: "
+        << PassingChanceText(request.filter) << '\n';
+  }
   request.frame = SheetStructureFrame();
-  const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count);
+  const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count, request.filter);
+  if (options.format == Format::MoodleXml) {
+    return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
+      return WriteMoodleQuiz(request, compounds, device, why);
+    });
+  }
   const SheetLayout layout = LayOutSheet(request);
   return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
     if (options.format == Format::Pdf) {
