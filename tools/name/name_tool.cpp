@@ -68,8 +68,9 @@ constexpr std::string_view HelpAfter =
     "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
-    "was named, 1 when any was refused, 2 for a wrong command line, or when standard\n"
-    "input could not be read or the output could not be written.\n";
+    "was named, 1 when any was refused, 2 for a wrong command line or filters that no\n"
+    "compound of the drill can pass, or when standard input could not be read or the\n"
+    "output could not be written.\n";
 
 // Where the run's output failed: the first failed write's errno (0 when the system gave
 // none, as for a test's string stream), kept once the stream has gone bad. A stream gone
