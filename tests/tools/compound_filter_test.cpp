@@ -145,15 +145,23 @@ TEST(CompoundFilter, OptionsAreReadOrRefusedWithTheReason) {
   };
   const std::string groups_message =
       "--groups takes MIN-MAX or N, whole numbers from 0 to 6 with MIN no more than MAX, not ";
-  const std::string known = "; groups are COOH, CHO, OH, OCH3, NH2, CN, CH=CH2, CH3, NO2, Br, "
-                            "Cl, F, I";
+  const std::string known =
+      "; groups are COOH, CHO, OH, OCH3, NH2, CN, CH=CH2, CH3, NO2, Br, "
+      "Cl, F, I";
   const std::string unknown = "--with: unknown group \"no2\"" + known;
   const std::string hydrogen = "--without: H is no group" + known;
   const Bad bad[] = {
-      {"--groups", "", ""},        {"--groups", "3-2", "\"3-2\""}, {"--groups", "1-7", "\"1-7\""},
-      {"--groups", "7", "\"7\""},  {"--groups", "-3", "\"-3\""},   {"--groups", "2-", "\"2-\""},
-      {"--groups", "1-2-3", ""},   {"--groups", "+1-2", ""},       {"--groups", "1 - 2", ""},
-      {"--with", "no2", unknown},  {"--without", "H", hydrogen},
+      {"--groups", "", ""},
+      {"--groups", "3-2", "\"3-2\""},
+      {"--groups", "1-7", "\"1-7\""},
+      {"--groups", "7", "\"7\""},
+      {"--groups", "-3", "\"-3\""},
+      {"--groups", "2-", "\"2-\""},
+      {"--groups", "1-2-3", ""},
+      {"--groups", "+1-2", ""},
+      {"--groups", "1 - 2", ""},
+      {"--with", "no2", unknown},
+      {"--without", "H", hydrogen},
       {"--with", "NO2,,Br", "--with takes groups separated by commas, and one is empty"},
       {"--with", "", "--with takes groups separated by commas, and one is empty"},
       {"--without", "Br,", "--without takes groups separated by commas, and one is empty"},
@@ -315,8 +323,7 @@ TEST(NameToolFilters, AFilteredSetIsTheDrillsSetWithoutTheCompoundsThatFail) {
       {{"--with", "OH", "--with", "Br", "--without", "NH2"},
        Filter(0, 6, Group("OH") | Group("Br"), Group("NH2"))},
   };
-  const std::vector<std::string> drill =
-      Lines(RunName({"--random", "200000", "--seed", "11"}).out);
+  const std::vector<std::string> drill = Lines(RunName({"--random", "200000", "--seed", "11"}).out);
   for (const Case& c : cases) {
     std::vector<std::string_view> args = {"--random", "25", "--seed", "11"};
     args.insert(args.end(), c.options.begin(), c.options.end());
@@ -389,8 +396,8 @@ TEST(NameToolFilters, FilterOptionsGoWithRandomAndNeedTheirValues) {
 // --verbose: the seed, the chance as the walk gives it, and how many compounds were drawn,
 // which is the place of the last kept compound in the drill's own set.
 TEST(NameToolFilters, VerboseGivesTheSeedTheWalkedChanceAndTheCompoundsDrawn) {
-  const ToolRun run = RunName(
-      {"--random", "30", "--seed", "5", "--groups", "2-3", "--with", "NO2", "--verbose"});
+  const ToolRun run =
+      RunName({"--random", "30", "--seed", "5", "--groups", "2-3", "--with", "NO2", "--verbose"});
   ASSERT_EQ(run.status, ExitDone) << run.err;
   const std::vector<std::string> err = Lines(run.err);
   ASSERT_EQ(err.size(), 3u) << run.err;

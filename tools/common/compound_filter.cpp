@@ -51,9 +51,10 @@ bool ReadGroupRange(std::string_view text, CompoundFilter& filter, std::string& 
   std::uint64_t low = 0, high = 0;
   const bool read = ParseWholeNumber(first, low) && ParseWholeNumber(last, high);
   if (!read || high > RingSize || low > high) {
-    error = "--groups takes MIN-MAX or N, whole numbers from 0 to 6 with MIN no more than MAX, "
-            "not " +
-            QuoteForMessage(text);
+    error =
+        "--groups takes MIN-MAX or N, whole numbers from 0 to 6 with MIN no more than MAX, "
+        "not " +
+        QuoteForMessage(text);
     return false;
   }
   filter.min_groups = static_cast<std::size_t>(low);
@@ -179,9 +180,9 @@ std::string WhyNoCompoundPasses(const CompoundFilter& filter) {
     return none + "--with and --without both name " + GroupList(filter.with & filter.without);
   }
   if (filter.min_groups > MostGroupsMade || filter.max_groups < 1) {
-    return none + "it makes rings of 1 to 4 groups, none of " +
-           std::to_string(filter.min_groups) +
-           (filter.min_groups == filter.max_groups ? "" : " to " + std::to_string(filter.max_groups));
+    return none + "it makes rings of 1 to 4 groups, none of " + std::to_string(filter.min_groups) +
+           (filter.min_groups == filter.max_groups ? ""
+                                                   : " to " + std::to_string(filter.max_groups));
   }
   const auto with = static_cast<std::size_t>(std::popcount(filter.with));
   if (with > filter.max_groups || with > MostGroupsMade) {
@@ -208,7 +209,8 @@ std::string FilterArguments(const CompoundFilter& filter) {
   std::string arguments;
   if (filter.min_groups != 0 || filter.max_groups != RingSize) {
     arguments += " --groups " + std::to_string(filter.min_groups);
-    if (filter.max_groups != filter.min_groups) arguments += "-" + std::to_string(filter.max_groups);
+    if (filter.max_groups != filter.min_groups)
+      arguments += "-" + std::to_string(filter.max_groups);
   }
   if (filter.with != 0) arguments += " --with " + GroupList(filter.with);
   if (filter.without != 0) arguments += " --without " + GroupList(filter.without);

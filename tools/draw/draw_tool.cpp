@@ -120,8 +120,8 @@ int WriteSheet(const DrawOptions& options, std::ostream& err) {
   SheetRequest request = SheetRequestOf(options);
   request.seed = SeedRun(options.seed);
   if (options.verbose) {
-    err << "cyclonym-draw: seed " << request.seed << "\ncyclonym-draw: "
-        << PassingChanceText(request.filter) << '\n';
+    err << "cyclonym-draw: seed " << request.seed
+        << "\ncyclonym-draw: " << PassingChanceText(request.filter) << '\n';
   }
   request.frame = SheetStructureFrame();
   const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count, request.filter);

@@ -14,11 +14,20 @@ std::string Escaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -36,8 +45,7 @@ std::string CategoryStep(std::string_view name) {
 }
 
 std::string Base64(const std::string& bytes) {
-  const QByteArray data =
-      QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64();
+  const QByteArray data = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64();
   return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
@@ -54,8 +62,8 @@ void AppendTextWithPicture(std::string& xml, std::string_view element, std::stri
   xml += "    </" + std::string(element) + ">\n";
 }
 
-bool EncodePicture(const RingCodes& ring, bool locants, std::string& png, int& width,
-                   int& height, std::string& why) {
+bool EncodePicture(const RingCodes& ring, bool locants, std::string& png, int& width, int& height,
+                   std::string& why) {
   const Picture picture = PictureOfRing(ring, locants);
   const QRect box = FramedBox(picture);
   QBuffer buffer;
@@ -89,8 +97,8 @@ std::string MoodleQuizXml(const SheetRequest& request,
     const std::string number = std::to_string(i + 1);
     const std::string name = Escaped(q.name);
     xml += "  <question type=\"shortanswer\">\n";
-    xml += "    <name>\n      <text>Seed " + seed + ", compound " + number +
-           "</text>\n    </name>\n";
+    xml +=
+        "    <name>\n      <text>Seed " + seed + ", compound " + number + "</text>\n    </name>\n";
     AppendTextWithPicture(xml, "questiontext", "<p>Name this compound.</p>",
                           "compound-" + number + ".png", "The structure of compound " + number,
                           q.picture, q.width, q.height);
@@ -116,8 +124,7 @@ std::string MoodleQuizXml(const SheetRequest& request,
   return xml;
 }
 
-bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question,
-                        std::string& why) {
+bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question, std::string& why) {
   question.name = compound.name;
   return EncodePicture(compound.ring, false, question.picture, question.width, question.height,
                        why) &&

@@ -37,8 +37,7 @@ std::string MoodleQuizXml(const SheetRequest& request,
 // The question of a compound: its name and the two pictures, encoded as cyclonym-draw's
 // PNG of the ring. Returns false, with why set, when a picture could not be encoded.
 // REQUIRES: a QGuiApplication exists.
-bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question,
-                        std::string& why);
+bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question, std::string& why);
 
 // Writes the Moodle XML of the compounds into device. Returns false when a picture could
 // not be made or the device would not take the text, with why set when the device does not

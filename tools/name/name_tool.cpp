@@ -246,8 +246,8 @@ void WriteRandomCompounds(const NameOptions& options, std::ostream& out, std::os
   const std::uint64_t seed =
       SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
   if (options.verbose) {
-    err << "cyclonym-name: seed " << seed << "\ncyclonym-name: "
-        << PassingChanceText(options.filter) << '\n';
+    err << "cyclonym-name: seed " << seed
+        << "\ncyclonym-name: " << PassingChanceText(options.filter) << '\n';
   }
   const double expected = static_cast<double>(options.random) *
                           static_cast<double>(OutcomeWeightTotal) /
@@ -266,8 +266,8 @@ void WriteRandomCompounds(const NameOptions& options, std::ostream& out, std::os
     NameCompound();
     if (!lines.Add()) return;
     if (progress && drawn / ProgressEvery > before / ProgressEvery) {
-      err << "cyclonym-name: " << i + 1 << " of " << options.random << " compounds kept, "
-          << drawn << " drawn\n";
+      err << "cyclonym-name: " << i + 1 << " of " << options.random << " compounds kept, " << drawn
+          << " drawn\n";
     }
   }
   if (!lines.Write()) return;
