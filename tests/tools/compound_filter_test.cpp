@@ -369,6 +369,9 @@ TEST(NameToolFilters, ImpossibleFiltersAreRefusedAtOnce) {
     EXPECT_EQ(run.status, ExitUsage);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err);
+    // --help and --version still answer, whatever else is given.
+    args.push_back("--version");
+    EXPECT_EQ(RunName(args).status, ExitDone);
   }
 }
 

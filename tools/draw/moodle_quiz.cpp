@@ -103,7 +103,7 @@ std::string MoodleQuizXml(const SheetRequest& request,
                           "compound-" + number + ".png", "The structure of compound " + number,
                           q.picture, q.width, q.height);
     AppendTextWithPicture(xml, "generalfeedback",
-                          "<p>" + name + ", in the numbering of its name:</p>",
+                          "<p>The name: " + name + ". The ring in the numbering of the name:</p>",
                           "compound-" + number + "-numbered.png",
                           "The structure with the position numbers of its name", q.numbered,
                           q.numbered_width, q.numbered_height);

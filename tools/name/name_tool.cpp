@@ -385,7 +385,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   std::string error;
   if (!ReadNameOptions(args, options, error)) return UsageError(err, error);
 
-  if (options.random > 0) {
+  if (options.random > 0 && !options.help && !options.version) {
     const std::string why = WhyNoCompoundPasses(options.filter);
     if (!why.empty()) {
       err << "cyclonym-name: " << why << '\n';
