@@ -33,14 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (options.help || options.version) return 0;
 
   Check(!options.output.empty());
-  const char* ending = options.format == Format::Png   ? ".png"
-                       : options.format == Format::Svg ? ".svg"
-                                                       : ".pdf";
+  const char* ending = options.format == Format::Png         ? ".png"
+                       : options.format == Format::Svg       ? ".svg"
+                       : options.format == Format::MoodleXml ? ".xml"
+                                                             : ".pdf";
   Check(EndsWithIgnoringAsciiCase(options.output, ending));
   Check(options.scale >= 1 && options.scale <= MaxDrawScale);
   Check(IsPrintableUtf8(options.title));
   Check(!(options.no_key && options.key_only));
   if (options.sheet == 0) {
+    Check(options.format != Format::MoodleXml);
+    Check(options.filter == CompoundFilter{} && !options.verbose);
     Check(options.ring_argument >= 1 && options.ring_argument <= args.size());
     Check(options.ring.data() == args[options.ring_argument - 1].data());
     RingCodes ring{};

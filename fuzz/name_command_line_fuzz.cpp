@@ -1,8 +1,9 @@
 // Fuzzes cyclonym-name's command line: the input is the arguments, separated by NUL bytes.
 // Whatever they are, ReadNameOptions takes them as a consistent set of options or gives
 // one printable line that says why not, and the tool, run with them (when that is quick:
-// not --all, at most 1000 random compounds), ends with its statuses and prints no control
-// character of the input on standard error.
+// not --all, at most 1000 random compounds, and at most 10 with filters, which may keep one
+// compound in 456,195), ends with its statuses and prints no control character of the input
+// on standard error.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(!(options.all && options.random > 0));
       Check(options.random <= MaxRandomCompounds);
       Check(!options.seeded || options.random > 0);
+      Check(options.random > 0 || (options.filter == CompoundFilter{} && !options.verbose));
       if (options.all || options.random > 0) {
         Check(options.rings.empty() && !options.canonical);
       }
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     if (options.all || options.random > 1000) return 0;
+    if (!(options.filter == CompoundFilter{}) && options.random > 10) return 0;
   } else {
     Check(fuzzing::IsOneLine(error));
   }
@@ -47,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read) {
     Check(status == ExitUsage && out.str().empty());
     Check(err.str().find("see cyclonym-name --help") != std::string::npos);
+  } else if (options.random > 0 && !options.help && !options.version &&
+             !WhyNoCompoundPasses(options.filter).empty()) {
+    Check(status == ExitUsage && out.str().empty());
+    Check(err.str().starts_with("cyclonym-name: no compound the drill makes passes"));
   } else {
     Check(status == ExitDone || status == ExitRefused);
     Check(options.help == (out.str().find("Usage: cyclonym-name") == 0));

@@ -149,6 +149,8 @@ void AddRings(RingCodes& ring, std::size_t p, Pattern pattern, std::vector<RingC
 
 }  // namespace
 
+unsigned PatternLeftOf(unsigned drawn) { return LeftOf(drawn); }
+
 std::vector<RingCodes> GenerableRings() {
   std::vector<RingCodes> rings;
   RingCodes ring{};

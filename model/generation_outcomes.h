@@ -36,6 +36,12 @@ struct GenerationOutcome {
 // compound made is in Compound. Puts the program's own random source back afterwards.
 void ForEachGenerationOutcome(const std::function<void(const GenerationOutcome&)>& visit);
 
+// The display positions that carry a group once GenerateCompound has placed a forced group
+// or thinned a drawn ring, from those drawn with one (bit p for display position p, 1 to 6):
+// which groups they are never matters. A bare draw leaves one group, at a position that the
+// forced placement draws, so it is not asked about here. REQUIRES: drawn is not 0.
+unsigned PatternLeftOf(unsigned drawn);
+
 // Every ring the generator can make, once each, in ascending order of codes by display
 // position: the answer key. Made from the patterns the generator leaves, without a walk.
 std::vector<RingCodes> GenerableRings();

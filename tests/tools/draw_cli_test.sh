@@ -5,10 +5,12 @@
 # unwritable file with its exit statuses. A worksheet must be a PDF that poppler reads
 # without complaint, with its pages, the names cyclonym-name gives for the same seed and
 # the seed in its footer, and the same file again for the same seed and from the footer's
-# command. The fault harness, without root: a file-size limit stands for a full disk, and
-# for every format of a ring and a sheet the old file must stay byte for byte, with no
-# temporary file beside it; a FIFO must be refused, not waited on; with no font the tool
-# must refuse to draw boxes; the help to a full or closed output must fail.
+# command. A filtered Moodle quiz must be well-formed XML with cyclonym-name's compounds
+# and the tool's own pictures of them. The fault harness, without root: a file-size limit
+# stands for a full disk, and for every format of a ring and a sheet, the Moodle quiz too,
+# the old file must stay byte for byte, with no temporary file beside it; a FIFO must be
+# refused, not waited on; with no font the tool must refuse to draw boxes; the help to a
+# full or closed output must fail.
 # Usage: draw_cli_test.sh PATH/TO/cyclonym-draw PATH/TO/cyclonym-name
 set -u
 tool=$1
@@ -86,6 +88,51 @@ eval "run ${command#cyclonym-draw } -o \"\$scratch/remade.pdf\"" 2> "$scratch/er
 cmp -s <(grep -av CreationDate "$scratch/titled.pdf") <(grep -av CreationDate "$scratch/remade.pdf") ||
   fail "the footer's command made another sheet"
 
+# A filtered Moodle quiz, read back with python3's XML parser (scripts/install-deps.sh): it
+# must be well-formed, with one short-answer question for each of cyclonym-name's compounds
+# of the same seed and filters, the name as the answer, and as pictures the very PNG files
+# that cyclonym-draw makes of each ring, as drawn and with --locants.
+command -v python3 > /dev/null || fail "python3 is missing; run scripts/install-deps.sh"
+filters=(--groups 2-3 --with NO2 --without Br)
+run --sheet 8 --seed 7 "${filters[@]}" -o "$scratch/quiz.xml" 2> "$scratch/err" ||
+  fail "quiz: exit status $?: $(cat "$scratch/err")"
+"$name_tool" --random 8 --seed 7 "${filters[@]}" > "$scratch/quiz-key" ||
+  fail "cyclonym-name with filters: $?"
+mkdir "$scratch/quiz"
+python3 - "$scratch/quiz.xml" "$scratch/quiz" > "$scratch/quiz-read" 2> "$scratch/err" <<'PYTHON' ||
+import base64, sys, xml.etree.ElementTree as tree
+quiz = tree.parse(sys.argv[1]).getroot()
+assert quiz.tag == "quiz", quiz.tag
+questions = quiz.findall("question")
+assert questions[0].get("type") == "category", questions[0].get("type")
+for number, q in enumerate(questions[1:], 1):
+    assert q.get("type") == "shortanswer", q.get("type")
+    assert q.findtext("usecase") == "1"
+    answers = q.findall("answer")
+    assert len(answers) == 1 and answers[0].get("fraction") == "100"
+    for part, ending in (("questiontext", ""), ("generalfeedback", "-locants")):
+        files = q.find(part).findall("file")
+        assert len(files) == 1 and files[0].get("encoding") == "base64"
+        assert "@@PLUGINFILE@@/" + files[0].get("name") in q.find(part).findtext("text")
+        with open("%s/%d%s.png" % (sys.argv[2], number, ending), "wb") as png:
+            png.write(base64.b64decode(files[0].text))
+    print(answers[0].findtext("text"))
+PYTHON
+  fail "the quiz does not read back: $(cat "$scratch/err")"
+cmp -s <(cut -f2 "$scratch/quiz-key") "$scratch/quiz-read" ||
+  fail "the quiz's answers are not cyclonym-name's: $(cat "$scratch/quiz-read")"
+number=0
+while IFS=$'\t' read -r ring name; do
+  number=$((number + 1))
+  run "$ring" -o "$scratch/quiz/ring.png" && run "$ring" --locants -o "$scratch/quiz/numbered.png" ||
+    fail "cannot draw $ring"
+  cmp -s "$scratch/quiz/$number.png" "$scratch/quiz/ring.png" ||
+    fail "question $number: the picture is not cyclonym-draw's of $ring"
+  cmp -s "$scratch/quiz/$number-locants.png" "$scratch/quiz/numbered.png" ||
+    fail "question $number: the feedback's picture is not cyclonym-draw --locants of $ring"
+done < "$scratch/quiz-key"
+[ "$number" = 8 ] || fail "cyclonym-name gave $number compounds for the quiz"
+
 # Any QT_QPA_PLATFORM, even one that cannot be used here: the tool uses the offscreen one.
 for platform in bogus xcb wayland; do
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$tool" "NH2,Br,H,CH3,NO2,H" \
@@ -100,7 +147,7 @@ done
 full=$scratch/full
 mkdir "$full"
 head -c 5000 /dev/urandom > "$scratch/old"
-for target in ring.png ring.svg ring.pdf sheet.pdf sheet.png; do
+for target in ring.png ring.svg ring.pdf sheet.pdf sheet.png quiz.xml; do
   cp "$scratch/old" "$full/$target"
   case $target in
     ring.*) what=(--locants "NH2,Br,H,CH3,NO2,H") ;;
@@ -117,7 +164,7 @@ for target in ring.png ring.svg ring.pdf sheet.pdf sheet.png; do
     fail "$target on a full disk: $(cat "$scratch/err")"
   cmp -s "$scratch/old" "$full/$target" || fail "$target on a full disk: the old file changed"
 done
-[ "$(ls -A "$full" | tr '\n' ' ')" = "ring.pdf ring.png ring.svg sheet.pdf sheet.png " ] ||
+[ "$(ls -A "$full" | tr '\n' ' ')" = "quiz.xml ring.pdf ring.png ring.svg sheet.pdf sheet.png " ] ||
   fail "a full disk left other files: $(ls -A "$full")"
 
 # A FIFO as the output is refused at once, not opened and waited on, and stays a FIFO.

@@ -251,6 +251,14 @@ TEST(SheetLayout, FooterGivesTheSeedAndTheCommandThatMakesTheSheetAgain) {
   no_title.title = "";
   SheetRequest default_title = Request(12, Paper::A4);
   default_title.title = "Name these compounds";
+  // The filters choose the compounds, so they are part of the command too.
+  SheetRequest filtered = Request(12, Paper::Letter);
+  filtered.filter.min_groups = 2;
+  filtered.filter.max_groups = 3;
+  filtered.filter.with = 1u << 9 | 1u << 7;  // NO2 and CH=CH2
+  filtered.filter.without = 1u << 13;        // iodine
+  SheetRequest exactly = Request(12, Paper::A4);
+  exactly.filter.min_groups = exactly.filter.max_groups = 4;
   const Case cases[] = {
       {Request(12, Paper::A4), "Seed 7: cyclonym-draw --sheet 12 --seed 7 makes this sheet again"},
       {Request(60, Paper::Letter),
@@ -269,6 +277,10 @@ TEST(SheetLayout, FooterGivesTheSeedAndTheCommandThatMakesTheSheetAgain) {
        "Seed 7: cyclonym-draw --sheet 12 --seed 7 --title Quiz-3 makes this sheet again"},
       {no_title, "Seed 7: cyclonym-draw --sheet 12 --seed 7 --title '' makes this sheet again"},
       {default_title, "Seed 7: cyclonym-draw --sheet 12 --seed 7 makes this sheet again"},
+      {filtered,
+       "Seed 7: cyclonym-draw --sheet 12 --seed 7 --groups 2-3 --with CH=CH2,NO2 --without I "
+       "--paper letter makes this sheet again"},
+      {exactly, "Seed 7: cyclonym-draw --sheet 12 --seed 7 --groups 4 makes this sheet again"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);

@@ -12,6 +12,7 @@ std::optional<Format> FormatOf(std::string_view path) {
   if (EndsWithIgnoringAsciiCase(path, ".png")) return Format::Png;
   if (EndsWithIgnoringAsciiCase(path, ".svg")) return Format::Svg;
   if (EndsWithIgnoringAsciiCase(path, ".pdf")) return Format::Pdf;
+  if (EndsWithIgnoringAsciiCase(path, ".xml")) return Format::MoodleXml;
   return std::nullopt;
 }
 
@@ -43,6 +44,7 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
   std::size_t rings = 0;
   std::vector<std::string_view> sheet_only;  // options given that need --sheet
   std::vector<std::string_view> ring_only;   // options given that need a RING
+  std::vector<std::string_view> pages_only;  // options given that need a sheet's pages
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (options_done || !arg.starts_with("-")) {
@@ -56,6 +58,14 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
       ring_only.push_back(arg);
     } else if (arg == "--no-key" || arg == "--key-only") {
       (arg == "--no-key" ? options.no_key : options.key_only) = true;
+      sheet_only.push_back(arg);
+      pages_only.push_back(arg);
+    } else if (arg == "--verbose") {
+      options.verbose = true;
+      sheet_only.push_back(arg);
+    } else if (IsFilterOption(arg)) {
+      if (i + 1 == args.size()) return usage_error(std::string(arg) + " needs a value");
+      if (!ReadFilterOption(arg, args[++i], options.filter, error)) return false;
       sheet_only.push_back(arg);
     } else if (arg == "-o" || arg == "--output" || arg == "--scale" || arg == "--sheet" ||
                arg == "--seed" || arg == "--paper" || arg == "--title") {
@@ -93,6 +103,7 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
           return usage_error("--paper is a4 or letter, not " + QuoteForMessage(value));
         }
         sheet_only.push_back(arg);
+        pages_only.push_back(arg);
       } else if (arg == "--title") {
         // Drawn on every page and given in the footer's command: text, no control codes.
         if (!IsPrintableUtf8(value)) {
@@ -131,14 +142,19 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
   if (options.output.empty()) return usage_error("no output file given (-o FILE)");
   std::optional<Format> format = FormatOf(options.output);
   if (options.sheet > 0 && format == Format::Svg) format.reset();
+  if (options.sheet == 0 && format == Format::MoodleXml) format.reset();
   if (!format) {
     return usage_error("cannot tell the " +
                        std::string(options.sheet > 0 ? "sheet's" : "picture's") + " format from " +
                        QuoteForMessage(options.output, 200) +
-                       (options.sheet > 0 ? "; end the file name in .pdf or .png"
+                       (options.sheet > 0 ? "; end the file name in .pdf, .png or .xml"
                                           : "; end the file name in .png, .svg or .pdf"));
   }
   options.format = *format;
+  if (options.format == Format::MoodleXml && !pages_only.empty()) {
+    return usage_error(std::string(pages_only.front()) +
+                       " is for a sheet's pages and does not go with a Moodle quiz (.xml)");
+  }
   return true;
 }
 
@@ -149,6 +165,7 @@ SheetRequest SheetRequestOf(const DrawOptions& options) {
   request.title = options.title;
   request.questions = !options.key_only;
   request.key = !options.no_key;
+  request.filter = options.filter;
   return request;
 }
 

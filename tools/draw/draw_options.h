@@ -14,13 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include "tools/common/compound_filter.h"
 #include "tools/draw/sheet_layout.h"
 
 namespace cyclonym {
 
 inline constexpr int MaxDrawScale = 8;
 
-enum class Format { Png, Svg, Pdf };
+// MoodleXml: a sheet's compounds as a Moodle question file (moodle_quiz.h).
+enum class Format { Png, Svg, Pdf, MoodleXml };
 
 struct DrawOptions {
   bool help = false;     // --help or -h before any "--": nothing else is read
@@ -38,6 +40,8 @@ struct DrawOptions {
   std::string title = std::string(DefaultSheetTitle);
   bool no_key = false;
   bool key_only = false;
+  CompoundFilter filter;  // --groups, --with, --without
+  bool verbose = false;   // the seed and the filters' chance on standard error
 };
 
 // Reads the command line (without the program name) into options. On a mistake sets error

@@ -14,6 +14,7 @@
 #include "tools/common/run_options.h"
 #include "tools/common/tool_text.h"
 #include "tools/draw/draw_options.h"
+#include "tools/draw/moodle_quiz.h"
 #include "tools/draw/output_file.h"
 #include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
@@ -27,7 +28,8 @@ namespace {
 constexpr std::string_view HelpBefore =
     "Usage: cyclonym-draw [--locants] [--scale K] -o FILE RING\n"
     "       cyclonym-draw --sheet N [--seed S] [--paper a4|letter] [--title TEXT]\n"
-    "                     [--no-key | --key-only] -o FILE\n"
+    "                     [--no-key | --key-only] [--groups MIN-MAX] [--with G,...]\n"
+    "                     [--without G,...] [--verbose] -o FILE\n"
     "\n"
     "Draws a substituted benzene ring as the Cyclonym drill program shows it, on white,\n"
     "into FILE: a PNG, SVG or PDF picture, chosen by the ending of FILE.\n"
@@ -38,18 +40,24 @@ constexpr std::string_view HelpAfter =
     "drill program makes them, in a numbered grid with two answer lines each (twelve to\n"
     "a page), then an answer key that gives each number its name and its structure in\n"
     "the numbering of the name, with the red position numbers. The footer of every page\n"
-    "shows the seed, so that the same sheet can be made again.\n"
+    "shows the seed, so that the same sheet can be made again. With FILE ending in .xml,\n"
+    "the same compounds become a Moodle XML question file: one short-answer question\n"
+    "each, the structure as a picture, the name as the answer, judged with its case,\n"
+    "and the numbered structure as the feedback; import it into a course's question\n"
+    "bank. --groups, --with and --without keep only the compounds that pass, as\n"
+    "cyclonym-name --random does with the same seed.\n"
     "\n"
     "Examples:\n"
     "\n"
     "  cyclonym-draw \"NH2,Br,H,CH3,NO2,H\" --locants -o ring.png\n"
     "  cyclonym-draw --sheet 24 -o worksheet.pdf\n"
+    "  cyclonym-draw --sheet 20 --groups 2-3 --with NO2 -o quiz.xml\n"
     "\n"
     "Options:\n"
     "  -o, --output FILE  the file to write; an existing file is replaced only once the\n"
     "                     new one is complete, and a symbolic link to a file writes that\n"
     "                     file. A ring: .png, .svg or .pdf. A sheet: .pdf for every page,\n"
-    "                     or .png for its first page\n"
+    "                     .png for its first page, or .xml for a Moodle quiz\n"
     "  --locants          turn the ring into the numbering of its name and add the red\n"
     "                     position numbers 1 to 6, as the program's Redraw shows it\n"
     "  --scale K          draw K times as large, K from 1 to 8 (default 1)\n"
@@ -62,12 +70,20 @@ constexpr std::string_view HelpAfter =
     "                     printable UTF-8 text\n"
     "  --no-key           with --sheet: leave the answer key out\n"
     "  --key-only         with --sheet: only the answer key\n"
+    "  --groups MIN-MAX   with --sheet: only compounds of MIN to MAX groups (the drill\n"
+    "                     makes 1 to 4), or of exactly N with --groups N\n"
+    "  --with G,...       with --sheet: only compounds that carry each of these groups,\n"
+    "                     written as in a RING and separated by commas\n"
+    "  --without G,...    with --sheet: only compounds that carry none of these groups\n"
+    "  --verbose          with --sheet: print on standard error the seed and the chance\n"
+    "                     that a compound drawn passes the filters\n"
     "  --help             show this text\n"
     "  --version          print the version\n"
     "\n"
     "Exit status: 0 when the file was written, 1 when the ring could not be read,\n"
-    "2 for a wrong command line or a file that could not be written, in which case a\n"
-    "file that was there is left as it was.\n";
+    "2 for a wrong command line, filters that no compound of the drill can pass, or a\n"
+    "file that could not be written, in which case a file that was there is left as\n"
+    "it was.\n";
 
 // The characters that the tool draws: every group's formula, the digits of the locants and
 // of a sheet's numbers, and the letters and marks of the names and of a sheet's own text.
@@ -96,10 +112,24 @@ int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& wr
 }
 
 int WriteSheet(const DrawOptions& options, std::ostream& err) {
+  const std::string none_pass = WhyNoCompoundPasses(options.filter);
+  if (!none_pass.empty()) {
+    err << "cyclonym-draw: " << none_pass << '\n';
+    return ExitUsage;
+  }
   SheetRequest request = SheetRequestOf(options);
   request.seed = SeedRun(options.seed);
+  if (options.verbose) {
+    err << "cyclonym-draw: seed " << request.seed
+        << "\ncyclonym-draw: " << PassingChanceText(request.filter) << '\n';
+  }
   request.frame = SheetStructureFrame();
-  const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count);
+  const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count, request.filter);
+  if (options.format == Format::MoodleXml) {
+    return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
+      return WriteMoodleQuiz(request, compounds, device, why);
+    });
+  }
   const SheetLayout layout = LayOutSheet(request);
   return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
     if (options.format == Format::Pdf) {

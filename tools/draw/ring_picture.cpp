@@ -81,6 +81,8 @@ bool WritePicture(const Picture& picture, const QRect& box, Format format, int s
       paint(painter);
       return painter.end();
     }
+    case Format::MoodleXml:  // a sheet's, never one picture's
+      break;
   }
   return false;
 }

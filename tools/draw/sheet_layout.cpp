@@ -114,8 +114,7 @@ std::string ShellWord(std::string_view text) {
 }
 
 std::string FooterLeft(const SheetRequest& request) {
-  std::string command = "cyclonym-draw --sheet " + std::to_string(request.count) + " --seed " +
-                        std::to_string(request.seed);
+  std::string command = SheetCommand(request);
   if (request.paper == Paper::Letter) command += " --paper letter";
   if (!request.questions) command += " --key-only";
   if (!request.key) command += " --no-key";
@@ -203,11 +202,16 @@ SheetLayout LayOutSheet(const SheetRequest& request) {
   return layout;
 }
 
-std::vector<SheetCompound> MakeSheetCompounds(int count) {
+std::string SheetCommand(const SheetRequest& request) {
+  return "cyclonym-draw --sheet " + std::to_string(request.count) + " --seed " +
+         std::to_string(request.seed) + FilterArguments(request.filter);
+}
+
+std::vector<SheetCompound> MakeSheetCompounds(int count, const CompoundFilter& filter) {
   std::vector<SheetCompound> compounds;
   compounds.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
-    GenerateCompound();
+    GeneratePassingCompound(filter);
     NameCompound();
     compounds.push_back({Compound.Ring, std::string(Compound.CorrectName.view())});
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/compound.h"
+#include "tools/common/compound_filter.h"
 
 namespace cyclonym {
 
@@ -113,6 +114,7 @@ struct SheetRequest {
   bool questions = true;  // the sheet's pages
   bool key = true;        // the key's pages
   std::uint64_t seed = 0;
+  CompoundFilter filter;  // which of the random compounds are kept
   // The box in client pixels that holds every picture a sheet shows (see
   // SheetStructureFrame in sheet_painter.h); every structure is scaled so that it fits.
   Box frame;
@@ -132,9 +134,14 @@ struct SheetCompound {
   friend bool operator==(const SheetCompound&, const SheetCompound&) = default;
 };
 
+// The start of the command line that makes the request's compounds again: "cyclonym-draw
+// --sheet 12 --seed 7", and the filters' options.
+std::string SheetCommand(const SheetRequest& request);
+
 // Makes count compounds one after another with the program's generator, from the random
-// source as the caller has seeded it (SeedRun), and names each; the same seed gives the
-// same compounds as cyclonym-name --random. Leaves the last one in the compound record.
-std::vector<SheetCompound> MakeSheetCompounds(int count);
+// source as the caller has seeded it (SeedRun), keeping those that pass the filter, and
+// names each; the same seed and filter give the same compounds as cyclonym-name --random.
+// Leaves the last one in the compound record. REQUIRES: some compound passes the filter.
+std::vector<SheetCompound> MakeSheetCompounds(int count, const CompoundFilter& filter = {});
 
 }  // namespace cyclonym

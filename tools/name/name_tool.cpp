@@ -25,7 +25,8 @@ namespace {
 constexpr std::string_view HelpBefore =
     "Usage: cyclonym-name [--canonical] [RING...]\n"
     "       cyclonym-name --all\n"
-    "       cyclonym-name --random N [--seed S]\n"
+    "       cyclonym-name --random N [--seed S] [--groups MIN-MAX] [--with G,...]\n"
+    "                     [--without G,...] [--verbose]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
     "\n";
@@ -48,13 +49,28 @@ constexpr std::string_view HelpAfter =
     "  --seed S     with --random: start the random source from S (0 to 2^64-1), so\n"
     "               that the same S gives the same compounds; by default it starts\n"
     "               from the time of day\n"
+    "  --groups MIN-MAX\n"
+    "               with --random: keep only compounds of MIN to MAX groups (the drill\n"
+    "               makes 1 to 4), or of exactly N with --groups N\n"
+    "  --with G,... with --random: keep only compounds that carry each of these\n"
+    "               groups, written as in a RING and separated by commas\n"
+    "  --without G,...\n"
+    "               with --random: keep only compounds that carry none of these groups\n"
+    "  --verbose    with --random: print on standard error the seed, the chance that a\n"
+    "               compound drawn passes the filters, and how many were drawn\n"
     "  --help       show this text\n"
     "  --version    print the version\n"
     "\n"
+    "With --groups, --with or --without, compounds are made as the drill makes them and\n"
+    "only those that pass are kept, so the same seed and filters give the same\n"
+    "compounds, and without them the set is the drill's own. Filters that no compound\n"
+    "of the drill can pass are refused.\n"
+    "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
-    "was named, 1 when any was refused, 2 for a wrong command line, or when standard\n"
-    "input could not be read or the output could not be written.\n";
+    "was named, 1 when any was refused, 2 for a wrong command line or filters that no\n"
+    "compound of the drill can pass, or when standard input could not be read or the\n"
+    "output could not be written.\n";
 
 // Where the run's output failed: the first failed write's errno (0 when the system gave
 // none, as for a test's string stream), kept once the stream has gone bad. A stream gone
@@ -220,15 +236,44 @@ void WriteAnswerKey(std::ostream& out, OutputState& output) {
   lines.Write();
 }
 
-void WriteRandomCompounds(const NameOptions& options, std::ostream& out, OutputState& output) {
-  SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
+// A run that must draw many compounds for each one its filters keep says how far it has
+// come: a line on standard error each time another this many have been drawn, when it
+// expects to draw more than that in all.
+constexpr std::uint64_t ProgressEvery = std::uint64_t{1} << 27;
+
+void WriteRandomCompounds(const NameOptions& options, std::ostream& out, std::ostream& err,
+                          OutputState& output) {
+  const std::uint64_t seed =
+      SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
+  if (options.verbose) {
+    err << "cyclonym-name: seed " << seed
+        << "\ncyclonym-name: " << PassingChanceText(options.filter) << '\n';
+  }
+  const double expected = static_cast<double>(options.random) *
+                          static_cast<double>(OutcomeWeightTotal) /
+                          static_cast<double>(PassingWeight(options.filter));
+  const bool progress = expected > static_cast<double>(ProgressEvery);
+  if (progress) {
+    err << "cyclonym-name: about " << static_cast<std::uint64_t>(expected)
+        << " compounds must be drawn to keep " << options.random << "; a line for every "
+        << ProgressEvery << " drawn follows\n";
+  }
+  std::uint64_t drawn = 0;
   KeyLines lines(out, output);
   for (std::uint64_t i = 0; i < options.random; ++i) {
-    GenerateCompound();
+    const std::uint64_t before = drawn;
+    drawn += GeneratePassingCompound(options.filter);
     NameCompound();
     if (!lines.Add()) return;
+    if (progress && drawn / ProgressEvery > before / ProgressEvery) {
+      err << "cyclonym-name: " << i + 1 << " of " << options.random << " compounds kept, " << drawn
+          << " drawn\n";
+    }
   }
-  lines.Write();
+  if (!lines.Write()) return;
+  if (options.verbose) {
+    err << "cyclonym-name: " << drawn << " compounds drawn, " << options.random << " kept\n";
+  }
 }
 
 // Flushes out and reports a failed write, of this flush or before. Returns whether the
@@ -255,6 +300,7 @@ int UsageError(std::ostream& err, std::string_view message) {
 bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& options,
                      std::string& error) {
   bool options_done = false;
+  std::string_view random_only;  // the first option given that goes with --random only
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (!options_done && arg.starts_with("-")) {
@@ -270,6 +316,16 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         options.canonical = true;
       } else if (arg == "--all") {
         options.all = true;
+      } else if (IsFilterOption(arg) || arg == "--verbose") {
+        if (random_only.empty()) random_only = arg;
+        if (arg == "--verbose") {
+          options.verbose = true;
+        } else if (i + 1 == args.size()) {
+          error = std::string(arg) + " needs a value";
+          return false;
+        } else if (!ReadFilterOption(arg, args[++i], options.filter, error)) {
+          return false;
+        }
       } else if (arg == "--random" || arg == "--seed") {
         if (i + 1 == args.size()) {
           error = std::string(arg) + " needs a number";
@@ -316,6 +372,10 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
     error = "--seed goes with --random";
     return false;
   }
+  if (!random_only.empty() && options.random == 0) {
+    error = std::string(random_only) + " goes with --random";
+    return false;
+  }
   return true;
 }
 
@@ -324,6 +384,14 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   NameOptions options;
   std::string error;
   if (!ReadNameOptions(args, options, error)) return UsageError(err, error);
+
+  if (options.random > 0 && !options.help && !options.version) {
+    const std::string why = WhyNoCompoundPasses(options.filter);
+    if (!why.empty()) {
+      err << "cyclonym-name: " << why << '\n';
+      return ExitUsage;
+    }
+  }
 
   OutputState output;
   if (options.help || options.version) {
@@ -342,7 +410,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   if (options.all) {
     WriteAnswerKey(out, output);
   } else if (options.random > 0) {
-    WriteRandomCompounds(options, out, output);
+    WriteRandomCompounds(options, out, err, output);
   } else if (options.rings.empty()) {
     read = NameLines(in, namer, err);
   } else {

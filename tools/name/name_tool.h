@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/compound_filter.h"
 #include "tools/common/exit_status.h"
 
 namespace cyclonym {
@@ -28,6 +29,8 @@ struct NameOptions {
   std::uint64_t random = 0;  // compounds to make; 0 when --random is not given
   bool seeded = false;
   std::uint64_t seed = 0;
+  CompoundFilter filter;  // --groups, --with, --without: which of the random compounds to keep
+  bool verbose = false;   // with --random: the seed and the filters' chance on standard error
   struct Ring {
     std::string_view text;
     std::size_t argument;  // its place on the command line, counting from 1

@@ -1,0 +1,267 @@
+// cyclonym-draw --sheet N -o FILE.xml in-process: the Moodle question file, read back as
+// an XML reader reads it, and the filters of a sheet. Catches: a file that is not
+// well-formed (a title that breaks out of its element or its category path); questions
+// that are not the sheet's compounds, or not cyclonym-name's for the same seed and
+// filters; an answer that is not the name, not the only one, not worth full marks, or
+// judged without its case; the answer given away in the question; pictures that are not
+// the tool's own PNG of the ring, as drawn and in the numbering of the name; options that
+// a quiz cannot honour taken silently; impossible filters that still write a file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QXmlStreamReader>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/support/tool_run.h"
+#include "tools/common/compound_filter.h"
+
+namespace cyclonym {
+namespace {
+
+using testing::RunDraw;
+using testing::RunName;
+using testing::ToolRun;
+
+struct QuizFile {
+  std::string name, path, encoding;
+  QByteArray base64;
+};
+
+struct QuizText {
+  std::string format, text;
+  std::vector<QuizFile> files;
+};
+
+struct QuizAnswer {
+  std::string fraction, text;
+};
+
+struct QuizQuestion {
+  std::string type, name, category, usecase, defaultgrade;
+  QuizText question, feedback;
+  std::vector<QuizAnswer> answers;
+};
+
+// The questions of a Moodle XML file, as the import reads them; error is set when the XML
+// is not well-formed or not a quiz.
+std::vector<QuizQuestion> ReadQuiz(const QByteArray& xml, std::string& error) {
+  std::vector<QuizQuestion> questions;
+  QXmlStreamReader reader(xml);
+  std::vector<std::string> path;
+  auto within = [&path](std::initializer_list<const char*> tail) {
+    if (path.size() < tail.size()) return false;
+    auto it = path.end() - static_cast<std::ptrdiff_t>(tail.size());
+    for (const char* name : tail) {
+      if (*it++ != name) return false;
+    }
+    return true;
+  };
+  auto text_of = [&]() -> QuizText* {
+    if (questions.empty()) return nullptr;
+    if (within({"questiontext"}) || within({"questiontext", "text"}) ||
+        within({"questiontext", "file"})) {
+      return &questions.back().question;
+    }
+    if (within({"generalfeedback"}) || within({"generalfeedback", "text"}) ||
+        within({"generalfeedback", "file"})) {
+      return &questions.back().feedback;
+    }
+    return nullptr;
+  };
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement()) {
+      path.push_back(reader.name().toString().toStdString());
+      const auto attribute = [&reader](const char* name) {
+        return reader.attributes().value(name).toString().toStdString();
+      };
+      if (path.size() == 1 && path[0] != "quiz") error = "the root is <" + path[0] + ">";
+      if (within({"quiz", "question"})) {
+        questions.emplace_back();
+        questions.back().type = attribute("type");
+      }
+      if (within({"question", "answer"})) {
+        questions.back().answers.emplace_back();
+        questions.back().answers.back().fraction = attribute("fraction");
+      }
+      if (within({"questiontext"}) || within({"generalfeedback"})) {
+        text_of()->format = attribute("format");
+      }
+      if (within({"file"}) && text_of() != nullptr) {
+        QuizFile& file = text_of()->files.emplace_back();
+        file.name = attribute("name");
+        file.path = attribute("path");
+        file.encoding = attribute("encoding");
+      }
+    } else if (reader.isEndElement()) {
+      path.pop_back();
+    } else if (reader.isCharacters() && !questions.empty()) {
+      const std::string text = reader.text().toString().toStdString();
+      QuizQuestion& q = questions.back();
+      if (within({"question", "name", "text"})) q.name += text;
+      if (within({"category", "text"})) q.category += text;
+      if (within({"question", "usecase"})) q.usecase += text;
+      if (within({"question", "defaultgrade"})) q.defaultgrade += text;
+      if (within({"answer", "text"})) q.answers.back().text += text;
+      if (within({"text"}) && text_of() != nullptr) text_of()->text += text;
+      if (within({"file"}) && text_of() != nullptr) text_of()->files.back().base64 += text.c_str();
+    }
+  }
+  if (reader.hasError()) error = reader.errorString().toStdString();
+  return questions;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class MoodleQuiz : public testing::ScratchFolderTest {
+ protected:
+  // The picture that cyclonym-draw RING -o FILE.png makes, with or without --locants.
+  QImage RingPng(const std::string& ring, bool locants) {
+    std::vector<std::string> args = {ring, "-o", Path("ring.png")};
+    if (locants) args.push_back("--locants");
+    const ToolRun run = RunDraw(args);
+    EXPECT_EQ(run.status, ExitDone) << run.err;
+    return QImage(QString::fromStdString(Path("ring.png")), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  // The one picture of a text: referred to from its HTML and held in its <file>.
+  QImage PictureOf(const QuizText& text) {
+    EXPECT_EQ(text.format, "html");
+    EXPECT_EQ(text.files.size(), 1u);
+    if (text.files.size() != 1) return {};
+    const QuizFile& file = text.files[0];
+    EXPECT_EQ(file.encoding, "base64");
+    EXPECT_EQ(file.path, "/");
+    EXPECT_NE(text.text.find("<img src=\"@@PLUGINFILE@@/" + file.name + "\""), std::string::npos)
+        << text.text;
+    const QImage image = QImage::fromData(QByteArray::fromBase64(file.base64), "PNG");
+    EXPECT_FALSE(image.isNull()) << file.name << " does not decode as a PNG";
+    return image.convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+TEST_F(MoodleQuiz, OneShortAnswerQuestionForEachCompoundOfTheSheet) {
+  struct Case {
+    std::vector<std::string> filters;
+    int count;
+  };
+  const Case cases[] = {
+      {{}, 6},
+      {{"--groups", "2-3", "--with", "NO2", "--without", "Br,Cl"}, 4},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--sheet", std::to_string(c.count), "--seed", "3"};
+    args.insert(args.end(), c.filters.begin(), c.filters.end());
+    SCOPED_TRACE(args.size() > 4 ? "filtered" : "unfiltered");
+    std::vector<std::string> draw_args = args;
+    draw_args.insert(draw_args.end(), {"-o", Path("quiz.xml")});
+    const ToolRun run = RunDraw(draw_args);
+    ASSERT_EQ(run.status, ExitDone) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    std::string error;
+    const std::vector<QuizQuestion> quiz = ReadQuiz(Contents("quiz.xml"), error);
+    ASSERT_EQ(error, "") << "not well-formed";
+    ASSERT_EQ(quiz.size(), std::size_t(c.count) + 1);
+    EXPECT_EQ(quiz[0].type, "category");
+    EXPECT_EQ(quiz[0].category, "$course$/Name these compounds (seed 3)");
+
+    // The compounds of cyclonym-name with the same seed and filters, in its order.
+    std::vector<std::string_view> name_args = {"--random"};
+    for (std::size_t i = 1; i < args.size(); ++i) name_args.push_back(args[i]);
+    const std::vector<std::string> key = Lines(RunName(name_args).out);
+    ASSERT_EQ(key.size(), std::size_t(c.count));
+    for (int i = 0; i < c.count; ++i) {
+      const QuizQuestion& q = quiz[std::size_t(i) + 1];
+      const std::string ring = key[std::size_t(i)].substr(0, key[std::size_t(i)].find('\t'));
+      const std::string name = key[std::size_t(i)].substr(ring.size() + 1);
+      SCOPED_TRACE(name);
+      EXPECT_EQ(q.type, "shortanswer");
+      EXPECT_EQ(q.name, "Seed 3, compound " + std::to_string(i + 1));
+      EXPECT_EQ(q.usecase, "1") << "the case of the name counts";
+      EXPECT_EQ(q.defaultgrade, "1");
+      ASSERT_EQ(q.answers.size(), 1u);
+      EXPECT_EQ(q.answers[0].fraction, "100");
+      EXPECT_EQ(q.answers[0].text, name);
+      EXPECT_NE(q.question.text.find("Name this compound."), std::string::npos);
+      EXPECT_EQ(q.question.text.find(name), std::string::npos) << "the question gives the answer";
+      EXPECT_NE(q.feedback.text.find(name), std::string::npos);
+      EXPECT_EQ(PictureOf(q.question), RingPng(ring, false)) << "the structure as drawn";
+      EXPECT_EQ(PictureOf(q.feedback), RingPng(ring, true)) << "the numbering of the name";
+    }
+  }
+}
+
+TEST_F(MoodleQuiz, TheTitleNamesTheCategoryAndCannotBreakTheFile) {
+  const std::string title = "Tom & Jerry's <quiz> ]]> a/b";
+  const ToolRun run = RunDraw({"--sheet", "1", "--title", title, "-o", Path("quiz.XML")});
+  ASSERT_EQ(run.status, ExitDone) << run.err;
+  std::string error;
+  const std::vector<QuizQuestion> quiz = ReadQuiz(Contents("quiz.XML"), error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(quiz.size(), 2u);
+  // A "/" of a name is "//" in a category path, where "/" separates the categories.
+  EXPECT_EQ(quiz[0].category.rfind("$course$/Tom & Jerry's <quiz> ]]> a//b (seed ", 0), 0u)
+      << quiz[0].category;
+  EXPECT_EQ(Files(), QStringList{"quiz.XML"});
+}
+
+TEST_F(MoodleQuiz, OptionsForPagesAndRingsAreRefused) {
+  const std::string xml = Path("quiz.xml");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--sheet", "5", "--paper", "letter", "-o", xml},
+       "--paper is for a sheet's pages and does not go with a Moodle quiz (.xml)"},
+      {{"--sheet", "5", "--no-key", "-o", xml}, "--no-key is for a sheet's pages"},
+      {{"--sheet", "5", "--key-only", "-o", xml}, "--key-only is for a sheet's pages"},
+      {{"H,H,H,H,H,F", "-o", xml}, "end the file name in .png, .svg or .pdf"},
+      {{"H,H,H,H,H,F", "--with", "F", "-o", Path("ring.png")}, "--with goes with --sheet"},
+      {{"H,H,H,H,H,F", "--verbose", "-o", Path("ring.png")}, "--verbose goes with --sheet"},
+      {{"--sheet", "5", "--groups", "4-3", "-o", xml}, "--groups takes MIN-MAX or N"},
+      {{"--sheet", "5", "--without", "H", "-o", xml}, "--without: H is no group; groups are"},
+      {{"--sheet", "5", "-o", xml, "--with"}, "--with needs a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const ToolRun run = RunDraw(c.args);
+    EXPECT_EQ(run.status, ExitUsage);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(", ").toStdString();
+}
+
+TEST_F(MoodleQuiz, ImpossibleFiltersWriteNothingAndVerboseGivesTheChance) {
+  for (const char* target : {"quiz.xml", "sheet.pdf", "page.png"}) {
+    const ToolRun run =
+        RunDraw({"--sheet", "60", "--with", "NO2", "--without", "NO2", "-o", Path(target)});
+    EXPECT_EQ(run.status, ExitUsage);
+    EXPECT_EQ(run.err,
+              "cyclonym-draw: no compound the drill makes passes these filters: --with and "
+              "--without both name NO2\n");
+  }
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(", ").toStdString();
+
+  CompoundFilter filter;
+  std::string error;
+  ASSERT_TRUE(ReadFilterOption("--groups", "1", filter, error));
+  const ToolRun run =
+      RunDraw({"--sheet", "2", "--seed", "8", "--groups", "1", "--verbose", "-o", Path("q.xml")});
+  ASSERT_EQ(run.status, ExitDone) << run.err;
+  EXPECT_EQ(run.err, "cyclonym-draw: seed 8\ncyclonym-draw: " + PassingChanceText(filter) + "\n");
+}
+
+}  // namespace
+}  // namespace cyclonym

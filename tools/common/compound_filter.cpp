@@ -1,0 +1,226 @@
+#include "tools/common/compound_filter.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+#include "model/generation_outcomes.h"
+#include "model/generator.h"
+#include "platform/text.h"
+#include "tools/common/run_options.h"
+
+namespace cyclonym {
+namespace {
+
+constexpr SubstituentCode LastGroup = CodeHydrogen - 1;  // iodine, 13
+constexpr SubstituentCode LastForcedGroup = 12;          // a bare draw never forces iodine
+constexpr std::size_t MostGroupsMade = 4;                // the generator leaves 1 to 4
+
+constexpr GroupSet Bit(SubstituentCode code) { return static_cast<GroupSet>(1u << code); }
+constexpr GroupSet AllGroups = static_cast<GroupSet>(((1u << CodeHydrogen) - 1) & ~1u);
+constexpr GroupSet ForcedGroups = static_cast<GroupSet>(((1u << (LastForcedGroup + 1)) - 1) & ~1u);
+
+GroupSet GroupsOf(const RingCodes& ring) {
+  GroupSet groups = 0;
+  for (SubstituentCode code : ring) {
+    if (IsSubstituted(code)) groups |= Bit(code);
+  }
+  return groups;
+}
+
+// The groups in code order, separated by the separator: "COOH,NO2".
+std::string GroupList(GroupSet set, std::string_view separator = ",") {
+  std::string list;
+  for (SubstituentCode c = 1; c <= LastGroup; ++c) {
+    if ((set & Bit(c)) == 0) continue;
+    if (!list.empty()) list += separator;
+    list += SubstituentTable[c].Formula;
+  }
+  return list;
+}
+
+// As the ring notation lists them, but for hydrogen, which is no group.
+std::string KnownFilterGroups() { return GroupList(AllGroups, ", "); }
+
+bool ReadGroupRange(std::string_view text, CompoundFilter& filter, std::string& error) {
+  const std::size_t dash = text.find('-');
+  const std::string_view first = text.substr(0, dash);
+  const std::string_view last = dash == std::string_view::npos ? first : text.substr(dash + 1);
+  std::uint64_t low = 0, high = 0;
+  const bool read = ParseWholeNumber(first, low) && ParseWholeNumber(last, high);
+  if (!read || high > RingSize || low > high) {
+    error =
+        "--groups takes MIN-MAX or N, whole numbers from 0 to 6 with MIN no more than MAX, "
+        "not " +
+        QuoteForMessage(text);
+    return false;
+  }
+  filter.min_groups = static_cast<std::size_t>(low);
+  filter.max_groups = static_cast<std::size_t>(high);
+  return true;
+}
+
+bool ReadGroupList(std::string_view option, std::string_view text, GroupSet& set,
+                   std::string& error) {
+  GroupSet read = 0;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string_view group = TrimBlanks(text.substr(0, comma));
+    const SubstituentCode code = CodeForFormula(group);
+    if (group.empty()) {
+      error = std::string(option) + " takes groups separated by commas, and one is empty";
+      return false;
+    }
+    if (code == 0 || code == CodeHydrogen) {
+      error = std::string(option) + ": " +
+              (code == CodeHydrogen ? std::string("H is no group")
+                                    : "unknown group " + QuoteForMessage(group)) +
+              "; groups are " + KnownFilterGroups();
+      return false;
+    }
+    read |= Bit(code);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  set |= read;
+  return true;
+}
+
+// How many of the |allowed|^n sequences of n groups, each one of allowed, hold every
+// group of needed. REQUIRES: needed within allowed.
+std::uint64_t SequencesHolding(GroupSet needed, GroupSet allowed, std::size_t n) {
+  // Inclusion and exclusion over the needed groups that a sequence leaves out.
+  const int a = std::popcount(allowed);
+  const int k = std::popcount(needed);
+  std::int64_t count = 0;
+  std::int64_t choose = 1;  // k over j
+  for (int j = 0; j <= k; ++j) {
+    std::int64_t power = 1;
+    for (std::size_t i = 0; i < n; ++i) power *= a - j;
+    count += (j % 2 == 0 ? 1 : -1) * choose * power;
+    choose = choose * (k - j) / (j + 1);
+  }
+  return static_cast<std::uint64_t>(count);
+}
+
+std::uint64_t Power(std::uint64_t base, std::size_t exponent) {
+  std::uint64_t result = 1;
+  for (std::size_t i = 0; i < exponent; ++i) result *= base;
+  return result;
+}
+
+// The weight of every class of draws with groups that leaves n groups, with the codes of
+// those groups taken out: the draws of each drawn pattern weigh 13^d x 17^(6 - d) x 60 of
+// OutcomeWeightTotal, and the d - n groups that the thinning clears may be any.
+std::array<std::uint64_t, RingSize + 1> DrawnWeightsByGroupsLeft() {
+  std::array<std::uint64_t, RingSize + 1> weights{};
+  constexpr unsigned Patterns = 1u << (RingSize + 1);
+  for (unsigned drawn = 2; drawn < Patterns; drawn += 2) {
+    const auto d = static_cast<std::size_t>(std::popcount(drawn));
+    const auto left = static_cast<std::size_t>(std::popcount(PatternLeftOf(drawn)));
+    weights[left] += Power(LastGroup, d - left) * Power(17, RingSize - d) * 60;
+  }
+  return weights;
+}
+
+// The number with three significant digits, without exponent and in any locale: 37.2,
+// 2.69, 0.000412; from 1000 on, the whole number.
+std::string ThreeDigits(double value) {
+  int decimals = 0;
+  if (value > 0 && value < 100) decimals = 2 - static_cast<int>(std::floor(std::log10(value)));
+  std::array<char, 64> text{};
+  auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                    std::chars_format::fixed, decimals);
+  if (error != std::errc()) return "?";
+  return std::string(text.data(), end);
+}
+
+}  // namespace
+
+bool CompoundFilter::Passes(const RingCodes& ring) const {
+  const std::size_t groups = CountSubstituents(ring);
+  const GroupSet carried = GroupsOf(ring);
+  return groups >= min_groups && groups <= max_groups && (carried & with) == with &&
+         (carried & without) == 0;
+}
+
+bool IsFilterOption(std::string_view option) {
+  return option == "--groups" || option == "--with" || option == "--without";
+}
+
+bool ReadFilterOption(std::string_view option, std::string_view value, CompoundFilter& filter,
+                      std::string& error) {
+  if (option == "--groups") return ReadGroupRange(value, filter, error);
+  return ReadGroupList(option, value, option == "--with" ? filter.with : filter.without, error);
+}
+
+std::uint64_t PassingWeight(const CompoundFilter& filter) {
+  if ((filter.with & filter.without) != 0) return 0;
+  static const std::array<std::uint64_t, RingSize + 1> drawn = DrawnWeightsByGroupsLeft();
+  const GroupSet allowed = AllGroups & ~filter.without;
+  std::uint64_t weight = 0;
+  for (std::size_t n = filter.min_groups; n <= filter.max_groups; ++n) {
+    weight += drawn[n] * SequencesHolding(filter.with, allowed, n);
+  }
+  // A bare draw: each of the twelve forced groups at each of five positions weighs 17^6 of
+  // OutcomeWeightTotal.
+  if (filter.min_groups <= 1 && filter.max_groups >= 1 && (filter.with & ~ForcedGroups) == 0) {
+    weight += Power(17, RingSize) * 5 *
+              SequencesHolding(filter.with, allowed & ForcedGroups, std::size_t{1});
+  }
+  return weight;
+}
+
+std::string WhyNoCompoundPasses(const CompoundFilter& filter) {
+  if (PassingWeight(filter) > 0) return "";
+  const std::string none = "no compound the drill makes passes these filters: ";
+  if ((filter.with & filter.without) != 0) {
+    return none + "--with and --without both name " + GroupList(filter.with & filter.without);
+  }
+  if (filter.min_groups > MostGroupsMade || filter.max_groups < 1) {
+    return none + "it makes rings of 1 to 4 groups, none of " + std::to_string(filter.min_groups) +
+           (filter.min_groups == filter.max_groups ? ""
+                                                   : " to " + std::to_string(filter.max_groups));
+  }
+  const auto with = static_cast<std::size_t>(std::popcount(filter.with));
+  if (with > filter.max_groups || with > MostGroupsMade) {
+    return none + "--with names " + std::to_string(with) + " groups, but " +
+           (filter.max_groups < MostGroupsMade
+                ? "--groups allows at most " + std::to_string(filter.max_groups)
+                : std::string("a ring carries at most 4"));
+  }
+  if ((AllGroups & ~filter.without) == 0) return none + "--without leaves no group";
+  return none.substr(0, none.size() - 2);
+}
+
+std::string PassingChanceText(const CompoundFilter& filter) {
+  const std::uint64_t weight = PassingWeight(filter);
+  if (weight == OutcomeWeightTotal) return "every compound drawn passes";
+  const std::uint64_t common = std::gcd(weight, OutcomeWeightTotal);
+  const double chance = static_cast<double>(weight) / static_cast<double>(OutcomeWeightTotal);
+  return "1 in " + ThreeDigits(1 / chance) + " compounds drawn passes the filters (" +
+         ThreeDigits(100 * chance) + " %; exactly " + std::to_string(weight / common) + " in " +
+         std::to_string(OutcomeWeightTotal / common) + ")";
+}
+
+std::string FilterArguments(const CompoundFilter& filter) {
+  std::string arguments;
+  if (filter.min_groups != 0 || filter.max_groups != RingSize) {
+    arguments += " --groups " + std::to_string(filter.min_groups);
+    if (filter.max_groups != filter.min_groups)
+      arguments += "-" + std::to_string(filter.max_groups);
+  }
+  if (filter.with != 0) arguments += " --with " + GroupList(filter.with);
+  if (filter.without != 0) arguments += " --without " + GroupList(filter.without);
+  return arguments;
+}
+
+std::uint64_t GeneratePassingCompound(const CompoundFilter& filter) {
+  std::uint64_t made = 1;
+  for (GenerateCompound(); !filter.Passes(Compound.Ring); GenerateCompound()) ++made;
+  return made;
+}
+
+}  // namespace cyclonym

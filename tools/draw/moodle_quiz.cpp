@@ -1,0 +1,147 @@
+#include "tools/draw/moodle_quiz.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include "tools/draw/ring_picture.h"
+
+namespace cyclonym {
+namespace {
+
+// Text as XML character data or an attribute's value in double quotes; the same escapes
+// serve HTML inside a CDATA section, and leave no "]]>" that would end it.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// A category's name as one step of a category path, where "/" separates the steps: a "/"
+// of the name is written "//", and a blank keeps one at either end from joining a
+// separator.
+std::string CategoryStep(std::string_view name) {
+  std::string step;
+  for (char c : name) step += (c == '/') ? std::string("//") : std::string(1, c);
+  if (!step.empty() && step.front() == '/') step.insert(0, " ");
+  if (!step.empty() && step.back() == '/') step += ' ';
+  return step;
+}
+
+std::string Base64(const std::string& bytes) {
+  const QByteArray data = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64();
+  return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+// An HTML text with one picture, and the <file> element that holds the picture.
+void AppendTextWithPicture(std::string& xml, std::string_view element, std::string_view html,
+                           std::string_view file, std::string_view alt, const std::string& png,
+                           int width, int height) {
+  xml += "    <" + std::string(element) + " format=\"html\">\n";
+  xml += "      <text><![CDATA[" + std::string(html) + "<p><img src=\"@@PLUGINFILE@@/" +
+         std::string(file) + "\" alt=\"" + std::string(alt) + "\" width=\"" +
+         std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"></p>]]></text>\n";
+  xml += "      <file name=\"" + std::string(file) + "\" path=\"/\" encoding=\"base64\">" +
+         Base64(png) + "</file>\n";
+  xml += "    </" + std::string(element) + ">\n";
+}
+
+bool EncodePicture(const RingCodes& ring, bool locants, std::string& png, int& width, int& height,
+                   std::string& why) {
+  const Picture picture = PictureOfRing(ring, locants);
+  const QRect box = FramedBox(picture);
+  QBuffer buffer;
+  if (!buffer.open(QIODevice::WriteOnly) ||
+      !WritePicture(picture, box, Format::Png, 1, buffer, why)) {
+    if (why.empty()) why = "the PNG could not be encoded";
+    return false;
+  }
+  png.assign(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
+  width = box.width();
+  height = box.height();
+  return true;
+}
+
+}  // namespace
+
+std::string MoodleQuizXml(const SheetRequest& request,
+                          const std::vector<MoodleQuestion>& questions) {
+  const std::string seed = std::to_string(request.seed);
+  const std::string command = SheetCommand(request);
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
+  xml += "  <question type=\"category\">\n    <category>\n      <text>$course$/" +
+         Escaped(CategoryStep(request.title + " (seed " + seed + ")")) +
+         "</text>\n    </category>\n";
+  xml += "    <info format=\"plain_text\">\n      <text>" +
+         Escaped(std::to_string(questions.size()) + " compounds made as the Cyclonym drill " +
+                 "makes them; " + command + " -o FILE.xml makes them again.") +
+         "</text>\n    </info>\n  </question>\n";
+  for (std::size_t i = 0; i < questions.size(); ++i) {
+    const MoodleQuestion& q = questions[i];
+    const std::string number = std::to_string(i + 1);
+    const std::string name = Escaped(q.name);
+    xml += "  <question type=\"shortanswer\">\n";
+    xml +=
+        "    <name>\n      <text>Seed " + seed + ", compound " + number + "</text>\n    </name>\n";
+    AppendTextWithPicture(xml, "questiontext", "<p>Name this compound.</p>",
+                          "compound-" + number + ".png", "The structure of compound " + number,
+                          q.picture, q.width, q.height);
+    AppendTextWithPicture(xml, "generalfeedback",
+                          "<p>The name: " + name + ". The ring in the numbering of the name:</p>",
+                          "compound-" + number + "-numbered.png",
+                          "The structure with the position numbers of its name", q.numbered,
+                          q.numbered_width, q.numbered_height);
+    xml +=
+        "    <defaultgrade>1</defaultgrade>\n"
+        "    <penalty>0.3333333</penalty>\n"
+        "    <hidden>0</hidden>\n"
+        "    <usecase>1</usecase>\n"
+        "    <answer fraction=\"100\" format=\"moodle_auto_format\">\n"
+        "      <text>" +
+        name +
+        "</text>\n"
+        "      <feedback format=\"html\">\n        <text></text>\n      </feedback>\n"
+        "    </answer>\n"
+        "  </question>\n";
+  }
+  xml += "</quiz>\n";
+  return xml;
+}
+
+bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question, std::string& why) {
+  question.name = compound.name;
+  return EncodePicture(compound.ring, false, question.picture, question.width, question.height,
+                       why) &&
+         EncodePicture(compound.ring, true, question.numbered, question.numbered_width,
+                       question.numbered_height, why);
+}
+
+bool WriteMoodleQuiz(const SheetRequest& request, const std::vector<SheetCompound>& compounds,
+                     QIODevice& device, std::string& why) {
+  std::vector<MoodleQuestion> questions(compounds.size());
+  for (std::size_t i = 0; i < compounds.size(); ++i) {
+    if (!MakeMoodleQuestion(compounds[i], questions[i], why)) return false;
+  }
+  const std::string xml = MoodleQuizXml(request, questions);
+  why.clear();
+  return device.write(xml.data(), static_cast<qint64>(xml.size())) ==
+         static_cast<qint64>(xml.size());
+}
+
+}  // namespace cyclonym

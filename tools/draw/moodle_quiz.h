@@ -1,0 +1,48 @@
+// A sheet's compounds as a Moodle XML question file, which a teacher imports into the
+// question bank of a course and draws a quiz from.
+//
+// The file holds a category question first, which files the questions under the sheet's
+// title and seed when the import takes the category from the file, then one short-answer
+// question for each compound, in the sheet's order: "Name this compound." with the
+// structure as the program's window draws it, as an embedded PNG (the picture that
+// cyclonym-draw RING -o FILE.png makes); the program's name as the only answer, with full
+// marks and judged with its case, as the drill judges it; and as general feedback, shown
+// once the question is answered, the name and the structure in the numbering of the name
+// with the red position numbers (the picture of --locants). The pictures travel inside the
+// file, base64 in the text's <file> elements, which the text reaches as @@PLUGINFILE@@/NAME.
+#pragma once
+
+#include <QIODevice>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/draw/sheet_layout.h"
+
+namespace cyclonym {
+
+// One question of the file: the compound's name, and its two pictures as PNG files.
+struct MoodleQuestion {
+  std::string name;
+  std::string picture;   // the structure as drawn
+  std::string numbered;  // in the numbering of the name, with the red position numbers
+  int width = 0, height = 0, numbered_width = 0, numbered_height = 0;  // their pixels
+};
+
+// The file's text for the questions of the request (its count, seed, filters and title).
+// Well-formed XML in UTF-8; every text from outside (the title) is escaped.
+std::string MoodleQuizXml(const SheetRequest& request,
+                          const std::vector<MoodleQuestion>& questions);
+
+// The question of a compound: its name and the two pictures, encoded as cyclonym-draw's
+// PNG of the ring. Returns false, with why set, when a picture could not be encoded.
+// REQUIRES: a QGuiApplication exists.
+bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question, std::string& why);
+
+// Writes the Moodle XML of the compounds into device. Returns false when a picture could
+// not be made or the device would not take the text, with why set when the device does not
+// give the reason. REQUIRES: a QGuiApplication exists.
+bool WriteMoodleQuiz(const SheetRequest& request, const std::vector<SheetCompound>& compounds,
+                     QIODevice& device, std::string& why);
+
+}  // namespace cyclonym
