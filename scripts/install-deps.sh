@@ -19,6 +19,7 @@ packages=(
   desktop-file-utils appstream     # the validators of the desktop entry and the metainfo
   groff-base                       # the check of the manual pages
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
+  python3-rdkit                    # reading back the SMILES and MOL files in the tests
   lintian                          # the check of the Debian package
   imagemagick faketime             # the window's screenshot (scripts/make-window-screenshot.sh)
   locales                          # the German locale, for the test of SVG numbers with it

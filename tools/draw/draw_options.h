@@ -20,7 +20,14 @@ namespace cyclonym {
 
 inline constexpr int MaxDrawScale = 8;
 
-enum class Format { Png, Svg, Pdf };
+// The pictures, and the structure as chemistry programs read it: a MOL file, an SD file of
+// one record, a SMILES file of one line.
+enum class Format { Png, Svg, Pdf, Mol, Sdf, Smi };
+
+// Whether the format holds the structure rather than a picture of it.
+constexpr bool IsStructureFormat(Format format) {
+  return format == Format::Mol || format == Format::Sdf || format == Format::Smi;
+}
 
 struct DrawOptions {
   bool help = false;     // --help or -h before any "--": nothing else is read

@@ -90,6 +90,10 @@ bool WritePicture(const Picture& picture, const QRect& box, Format format, int s
       paint(painter);
       return painter.end();
     }
+    case Format::Mol:  // not pictures: structure_file.h
+    case Format::Sdf:
+    case Format::Smi:
+      break;
   }
   return false;
 }

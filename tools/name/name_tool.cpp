@@ -1,5 +1,6 @@
 #include "tools/name/name_tool.h"
 
+#include <cassert>
 #include <cerrno>
 #include <ios>
 #include <memory>
@@ -23,9 +24,9 @@ namespace {
 
 // The help, around the ring notation's own description.
 constexpr std::string_view HelpBefore =
-    "Usage: cyclonym-name [--canonical] [RING...]\n"
-    "       cyclonym-name --all\n"
-    "       cyclonym-name --random N [--seed S]\n"
+    "Usage: cyclonym-name [--canonical] [--format F] [RING...]\n"
+    "       cyclonym-name --all [--format F]\n"
+    "       cyclonym-name --random N [--seed S] [--format F]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
     "\n";
@@ -48,6 +49,13 @@ constexpr std::string_view HelpAfter =
     "  --seed S     with --random: start the random source from S (0 to 2^64-1), so\n"
     "               that the same S gives the same compounds; by default it starts\n"
     "               from the time of day\n"
+    "  --format F   write each ring in the form F: tsv, the lines above (the default);\n"
+    "               smi, its SMILES, a tab and its name; sdf, an SD file of MOL\n"
+    "               records with the drawing's 2-D coordinates, the name as the title\n"
+    "               and as the data item NAME, the ring as RING; jsonl, one JSON\n"
+    "               object a line with \"ring\", \"name\" and \"smiles\". With\n"
+    "               --canonical the ring and its structure are in the numbering of\n"
+    "               the name, as the drill program's Redraw shows it\n"
     "  --help       show this text\n"
     "  --version    print the version\n"
     "\n"
@@ -89,8 +97,12 @@ class Namer {
     PlaceRing(ring);
     NameCompound();
     errno = 0;
-    if (options_.canonical) out_ << FormatRing(Compound.Canonical) << '\t';
-    out_ << Compound.CorrectName << '\n';
+    if (options_.format != NameFormat::Tsv) {
+      WriteRecord();
+    } else {
+      if (options_.canonical) out_ << FormatRing(Compound.Canonical) << '\t';
+      out_ << Compound.CorrectName << '\n';
+    }
     return !output_.Failed(out_);
   }
 
@@ -102,11 +114,21 @@ class Namer {
   bool refused() const { return refused_; }
 
  private:
+  // The named compound in a chemistry format: the ring as given, or with --canonical in the
+  // numbering of its name, the structure drawn as the program's Redraw draws it.
+  void WriteRecord() {
+    record_.clear();
+    AppendNameRecord(options_.format, options_.canonical ? Compound.Canonical : Compound.Ring,
+                     Compound.CorrectName.view(), record_);
+    out_ << record_;
+  }
+
   const NameOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
   OutputState& output_;
   std::string error_;
+  std::string record_;
   bool refused_ = false;
 };
 
@@ -170,11 +192,12 @@ bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
 // rather than a dozen times for every line.
 class KeyLines {
  public:
-  KeyLines(std::ostream& out, OutputState& output)
-      : out_(out), output_(output), block_(new char[BlockSize]) {}
+  KeyLines(std::ostream& out, OutputState& output, NameFormat format)
+      : out_(out), output_(output), format_(format), block_(new char[BlockSize]) {}
 
   // Adds the line of the compound in Compound. Returns false once the output has failed.
   bool Add() {
+    if (format_ != NameFormat::Tsv) return AddRecord();
     for (std::size_t p = 1; p <= RingSize; ++p) {
       if (p > 1) Put(',');
       Put(SubstituentTable[Compound.Ring[p]].Formula);
@@ -198,6 +221,15 @@ class KeyLines {
       RingSize * LabelLength + (RingSize - 1) + 1 + NameLength + 1;
   static constexpr std::size_t BlockSize = std::size_t{1} << 16;
 
+  // The compound as drawn in a chemistry format.
+  bool AddRecord() {
+    record_.clear();
+    AppendNameRecord(format_, Compound.Ring, Compound.CorrectName.view(), record_);
+    assert(record_.size() <= LongestNameRecord);
+    Put(record_);
+    return BlockSize - size_ >= LongestNameRecord || Write();
+  }
+
   void Put(std::string_view text) {
     std::char_traits<char>::copy(block_.get() + size_, text.data(), text.size());
     size_ += text.size();
@@ -206,12 +238,14 @@ class KeyLines {
 
   std::ostream& out_;
   OutputState& output_;
+  NameFormat format_;
+  std::string record_;
   std::unique_ptr<char[]> block_;
   std::size_t size_ = 0;
 };
 
-void WriteAnswerKey(std::ostream& out, OutputState& output) {
-  KeyLines lines(out, output);
+void WriteAnswerKey(NameFormat format, std::ostream& out, OutputState& output) {
+  KeyLines lines(out, output, format);
   for (const RingCodes& ring : GenerableRings()) {
     PlaceRing(ring);
     NameCompound();
@@ -222,7 +256,7 @@ void WriteAnswerKey(std::ostream& out, OutputState& output) {
 
 void WriteRandomCompounds(const NameOptions& options, std::ostream& out, OutputState& output) {
   SeedRun(options.seeded ? std::optional<std::uint64_t>(options.seed) : std::nullopt);
-  KeyLines lines(out, output);
+  KeyLines lines(out, output, options.format);
   for (std::uint64_t i = 0; i < options.random; ++i) {
     GenerateCompound();
     NameCompound();
@@ -250,6 +284,23 @@ int UsageError(std::ostream& err, std::string_view message) {
   return ExitUsage;
 }
 
+// Reads the value of --format, the argument after args[i], and moves i onto it.
+bool ReadFormat(std::span<const std::string_view> args, std::size_t& i, NameOptions& options,
+                std::string& error) {
+  if (i + 1 == args.size()) {
+    error = "--format needs a format: tsv, smi, sdf or jsonl";
+    return false;
+  }
+  std::string_view value = args[++i];
+  std::optional<NameFormat> format = NameFormatOf(value);
+  if (!format) {
+    error = "--format is tsv, smi, sdf or jsonl, not " + QuoteForMessage(value);
+    return false;
+  }
+  options.format = *format;
+  return true;
+}
+
 }  // namespace
 
 bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& options,
@@ -270,6 +321,8 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         options.canonical = true;
       } else if (arg == "--all") {
         options.all = true;
+      } else if (arg == "--format") {
+        if (!ReadFormat(args, i, options, error)) return false;
       } else if (arg == "--random" || arg == "--seed") {
         if (i + 1 == args.size()) {
           error = std::string(arg) + " needs a number";
@@ -340,7 +393,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   Namer namer(options, out, err, output);
   bool read = true;
   if (options.all) {
-    WriteAnswerKey(out, output);
+    WriteAnswerKey(options.format, out, output);
   } else if (options.random > 0) {
     WriteRandomCompounds(options, out, output);
   } else if (options.rings.empty()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/common/exit_status.h"
+#include "tools/name/name_formats.h"
 
 namespace cyclonym {
 
@@ -28,6 +29,7 @@ struct NameOptions {
   std::uint64_t random = 0;  // compounds to make; 0 when --random is not given
   bool seeded = false;
   std::uint64_t seed = 0;
+  NameFormat format = NameFormat::Tsv;  // --format
   struct Ring {
     std::string_view text;
     std::size_t argument;  // its place on the command line, counting from 1
