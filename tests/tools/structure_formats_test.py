@@ -290,6 +290,13 @@ def check_drawn(name_tool, draw_tool, scratch):
                     fail(f"{where}: the .smi is not cyclonym-name's line {smi!r}")
             drawn_ring = sdf.split(">  <RING>\n")[1].split("\n")[0]
             check_molecule(where, drawn_ring, smi.split("\t")[0], block)
+            # RDKit's own reader of SD files finds the record, its title and data items.
+            records = [m for m in Chem.SDMolSupplier(files["sdf"])]
+            name = smi.rstrip("\n").split("\t")[1]
+            if len(records) != 1 or records[0] is None or {
+                    key: records[0].GetProp(key) for key in ("_Name", "NAME", "RING")} != {
+                        "_Name": name, "NAME": name, "RING": drawn_ring}:
+                fail(f"{where}: RDKit reads the .sdf as {records!r}")
 
 
 def main():
