@@ -26,8 +26,12 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from rdkit import Chem, RDLogger
-from rdkit.Chem import rdMolDescriptors
+try:
+    from rdkit import Chem, RDLogger
+    from rdkit.Chem import rdMolDescriptors
+except ImportError as missing:
+    sys.exit(f"FAIL: {sys.executable} has no RDKit ({missing}); scripts/install-deps.sh "
+             "installs Debian's python3-rdkit")
 
 # The drawing in window pixels, y downwards: the vertex of each display position 1 to 6 and
 # the outer end of its bond.
