@@ -193,7 +193,9 @@ void AppendMolBlock(const RingCodes& ring, std::string_view title, std::string& 
   for (char c : title) {
     out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
   }
-  out += "\n  Cyclonym          2D\n\n";
+  out += "\n  Cyclonym          2D\n";
+  out += MolCommentLine;
+  out += '\n';
 
   std::size_t atoms = RingSize;
   std::size_t charges = 0;

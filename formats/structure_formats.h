@@ -29,6 +29,10 @@ namespace cyclonym {
 inline constexpr double MolUnitsPerPixel = 0.0375;  // 40 pixels make 1.5 angstroms
 inline constexpr double GroupBondLength = 1.5;
 
+// The third line of every MOL block.
+inline constexpr std::string_view MolCommentLine =
+    "2-D as Cyclonym draws it: 40 pixels = 1.5 Angstrom, y up, ring middle at 0,0";
+
 // The longest title line of a MOL block; a longer title is cut.
 inline constexpr std::size_t MolTitleLength = 80;
 
@@ -41,8 +45,9 @@ void AppendSmiles(const RingCodes& ring, std::string& out);
 
 // The ring as drawn as an MDL MOL block (V2000) with the coordinates above, title line
 // title (control characters written as blanks, at most MolTitleLength bytes), program line
-// "  Cyclonym          2D" and an empty comment line; the charges of nitro groups are in
-// the atom lines and in "M  CHG" lines. Ends with "M  END\n".
+// "  Cyclonym          2D" and the comment line MolCommentLine, which tells a reader the
+// coordinates; the charges of nitro groups are in the atom lines and in "M  CHG" lines.
+// Ends with "M  END\n".
 std::string WriteMolBlock(const RingCodes& ring, std::string_view title);
 void AppendMolBlock(const RingCodes& ring, std::string_view title, std::string& out);
 

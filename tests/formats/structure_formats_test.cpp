@@ -109,7 +109,8 @@ TEST(MolBlock, HeaderCountsAndEndAreThoseOfV2000) {
   ASSERT_GE(block.lines.size(), 4u);
   EXPECT_EQ(block.lines[0], "the title");
   EXPECT_EQ(block.lines[1], "  Cyclonym          2D");
-  EXPECT_EQ(block.lines[2], "");
+  EXPECT_EQ(block.lines[2], MolCommentLine);
+  EXPECT_LE(MolCommentLine.size(), 80u);
   // Six ring atoms, N, Br, C, and the nitro group's N and two O; a bond to each beyond the
   // first ring atom.
   EXPECT_EQ(block.lines[3].substr(0, 6), " 12 12");
