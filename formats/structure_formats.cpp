@@ -22,7 +22,11 @@ struct MolPoint {
   double y = 0;
 };
 
-constexpr Point RingMiddle{RingOrigin.x, static_cast<Coord>(RingOrigin.y + 42)};
+// Halfway from the top vertex (position 6) down to the bottom one (position 3): (215, 127).
+constexpr Point RingMiddle{
+    RingOrigin.x,
+    static_cast<Coord>(RingOrigin.y + (RingEdge[1].dy + RingEdge[2].dy + RingEdge[3].dy) / 2)};
+static_assert(RingMiddle == Point{215, 127});
 
 MolPoint MolPointOf(Point p) {
   return {(p.x - RingMiddle.x) * MolUnitsPerPixel, (RingMiddle.y - p.y) * MolUnitsPerPixel};
