@@ -7,6 +7,9 @@
 // least 12 million names per second on one core and no allocation per name.
 // New compound: what the drill does for every problem besides drawing it: reseed from
 // the time of day, generate, name.
+// SD records: every ring the program can show as the SD record of cyclonym-name --all
+// --format sdf (MOL block, name, ring), appended to a string that is reused. Goal: no
+// allocation per record, and the whole answer key well under a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,12 +17,15 @@
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "formats/structure_formats.h"
 #include "model/generation_outcomes.h"
 #include "model/generator.h"
 #include "model/random.h"
 #include "naming/naming.h"
+#include "tools/common/ring_notation.h"
 
 namespace {
 
@@ -106,6 +112,37 @@ void BM_NewCompound(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_NewCompound);
+
+void BM_SdfRecordsOfAllRings(benchmark::State& state) {
+  struct Named {
+    RingCodes ring;
+    std::string name, notation;
+  };
+  std::vector<Named> rings;
+  for (const RingCodes& ring : GenerableRings()) {
+    PlaceRing(ring);
+    NameCompound();
+    rings.push_back({ring, std::string(Compound.CorrectName.view()), FormatRing(ring)});
+  }
+  std::string out;
+  out.reserve(1 << 16);
+  std::size_t next = 0;
+  std::size_t bytes = 0;
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    out.clear();
+    AppendSdfRecord(rings[next].ring, rings[next].name, rings[next].notation, out);
+    benchmark::DoNotOptimize(out.data());
+    bytes += out.size();
+    if (++next == rings.size()) next = 0;
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  state.counters["allocs_per_record"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SdfRecordsOfAllRings);
 
 void BM_GenerateCompoundSeededOnce(benchmark::State& state) {
   SeedRandom(1);

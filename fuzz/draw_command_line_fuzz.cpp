@@ -35,10 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!options.output.empty());
   const char* ending = options.format == Format::Png         ? ".png"
                        : options.format == Format::Svg       ? ".svg"
+                       : options.format == Format::Pdf       ? ".pdf"
                        : options.format == Format::MoodleXml ? ".xml"
-                                                             : ".pdf";
+                       : options.format == Format::Mol       ? ".mol"
+                       : options.format == Format::Sdf       ? ".sdf"
+                                                             : ".smi";
   Check(EndsWithIgnoringAsciiCase(options.output, ending));
   Check(options.scale >= 1 && options.scale <= MaxDrawScale);
+  Check(!IsStructureFormat(options.format) || options.scale == 1);
   Check(IsPrintableUtf8(options.title));
   Check(!(options.no_key && options.key_only));
   if (options.sheet == 0) {
@@ -52,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Check(options.sheet >= 1 && options.sheet <= MaxSheetCompounds);
-  Check(options.format != Format::Svg);
+  Check(options.format == Format::Pdf || options.format == Format::Png);
   SheetRequest request = SheetRequestOf(options);
   request.seed = options.seed.value_or(0);
   request.frame = {0, 0, 100, 100};

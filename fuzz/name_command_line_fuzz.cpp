@@ -57,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     Check(status == ExitDone || status == ExitRefused);
     Check(options.help == (out.str().find("Usage: cyclonym-name") == 0));
+    // A record ends with its own end mark: a name or ring cannot break it.
+    if (!options.help && !options.version && !out.str().empty()) {
+      Check(out.str().ends_with(options.format == NameFormat::Sdf ? "\n$$$$\n" : "\n"));
+    }
   }
   Check(fuzzing::IsPrintableMessage(err.str()));
   return 0;

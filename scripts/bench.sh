@@ -77,13 +77,18 @@ name_tool_figures() {
   awk -v all="$all" -v random="$random" 'BEGIN {
     printf "  %-32s %7.2f     aim: at most 1.00  %s\n", "ratio --all / --random", all / random,
       (all <= random ? "met" : "MISSED") }'
+  sdf=$(median_ms "$tool" --all --format sdf)
+  awk -v sdf="$sdf" 'BEGIN {
+    printf "  %-32s %7s ms  aim: at most 1000  %s\n", "--all --format sdf (180 MB)", sdf,
+      (sdf <= 1000 ? "met" : "MISSED") }'
 }
 
 echo "== naming and generation throughput"
 echo "   aims: NameCompound at least 5 million names a second (items_per_second), no allocation"
 echo "   per name (allocs_per_name 0); NameAllRingsShuffled, every ring the program can show"
 echo "   in shuffled order, at least 12 million names a second, no allocation per name;"
-echo "   NewCompound, the drill's reseed, generate and name"
+echo "   NewCompound, the drill's reseed, generate and name; SdfRecordsOfAllRings, no"
+echo "   allocation per record (allocs_per_record 0)"
 "$bench/bench_core" --benchmark_min_time=0.3 --benchmark_out="$scratch/core.json" \
   --benchmark_out_format=json
 # The shuffled naming figure again, beside its aim.

@@ -20,6 +20,7 @@ packages=(
   groff-base                       # the check of the manual pages
   poppler-utils                    # reading back worksheet PDFs in the tests (pdfinfo, pdftoppm)
   python3-minimal                  # reading back the Moodle quiz's XML in the tests
+  python3-rdkit                    # reading back the SMILES and MOL files in the tests
   lintian                          # the check of the Debian package
   imagemagick faketime             # the window's screenshot (scripts/make-window-screenshot.sh)
   locales                          # the German locale, for the test of SVG numbers with it

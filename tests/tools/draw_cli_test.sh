@@ -7,10 +7,11 @@
 # the seed in its footer, and the same file again for the same seed and from the footer's
 # command. A filtered Moodle quiz must be well-formed XML with cyclonym-name's compounds
 # and the tool's own pictures of them. The fault harness, without root: a file-size limit
-# stands for a full disk, and for every format of a ring and a sheet, the Moodle quiz too,
-# the old file must stay byte for byte, with no temporary file beside it; a FIFO must be
-# refused, not waited on; with no font the tool must refuse to draw boxes; the help to a
-# full or closed output must fail.
+# stands for a full disk, and for every format of a ring (pictures and structure files) and
+# a sheet, the Moodle quiz too, the old file must stay byte for byte, with no temporary file
+# beside it; a FIFO must be refused, not waited on; with no font the tool must refuse to draw
+# boxes; the help to a full or closed output must fail; the SVG and MOL files must not follow
+# a locale's decimal comma.
 # Usage: draw_cli_test.sh PATH/TO/cyclonym-draw PATH/TO/cyclonym-name
 set -u
 tool=$1
@@ -141,30 +142,36 @@ for platform in bogus xcb wayland; do
   [ "$status" -eq 0 ] || fail "QT_QPA_PLATFORM=$platform: exit status $status: $(cat "$scratch/err")"
 done
 
-# The fault harness. A file-size limit of 1 KiB (ulimit -f 1, every output here is larger)
-# with SIGXFSZ ignored, so that a write past it fails as on a full disk instead of killing
-# the tool. Status 2, the system's reason, the old file byte for byte, nothing beside it.
+# The fault harness. A file-size limit of 1 KiB (ulimit -f 1, every output here is larger
+# but the SMILES file of one line, which gets a limit of nothing at all) with SIGXFSZ
+# ignored, so that a write past it fails as on a full disk instead of killing the tool.
+# Status 2, the system's reason, the old file byte for byte, nothing beside it. Standard
+# error goes through a pipe, which the limit does not stop.
 full=$scratch/full
 mkdir "$full"
 head -c 5000 /dev/urandom > "$scratch/old"
-for target in ring.png ring.svg ring.pdf sheet.pdf sheet.png quiz.xml; do
+targets=(ring.png ring.svg ring.pdf ring.mol ring.sdf ring.smi sheet.pdf sheet.png quiz.xml)
+for target in "${targets[@]}"; do
   cp "$scratch/old" "$full/$target"
   case $target in
     ring.*) what=(--locants "NH2,Br,H,CH3,NO2,H") ;;
     *) what=(--sheet 60 --seed 7) ;;
   esac
+  limit=1
+  [ "$target" = ring.smi ] && limit=0
   (
-    ulimit -f 1
+    ulimit -f $limit
     trap '' XFSZ
     run "${what[@]}" -o "$full/$target"
-  ) 2> "$scratch/err"
+  ) 2> >(cat > "$scratch/err")
   status=$?
+  wait $!
   [ "$status" -eq 2 ] || fail "$target on a full disk: exit status $status, want 2"
   [ "$(cat "$scratch/err")" = "cyclonym-draw: cannot write \"$full/$target\": File too large" ] ||
     fail "$target on a full disk: $(cat "$scratch/err")"
   cmp -s "$scratch/old" "$full/$target" || fail "$target on a full disk: the old file changed"
 done
-[ "$(ls -A "$full" | tr '\n' ' ')" = "quiz.xml ring.pdf ring.png ring.svg sheet.pdf sheet.png " ] ||
+[ "$(ls -A "$full" | tr '\n' ' ')" = "$(printf '%s\n' "${targets[@]}" | sort | tr '\n' ' ')" ] ||
   fail "a full disk left other files: $(ls -A "$full")"
 
 # A FIFO as the output is refused at once, not opened and waited on, and stays a FIFO.
@@ -210,8 +217,12 @@ if locale -a 2> /dev/null | grep -qix 'de_DE\.utf-\?8'; then
   run "NH2,Br,H,CH3,NO2,H" --locants -o "$scratch/c.svg"
   LC_ALL=de_DE.UTF-8 run "NH2,Br,H,CH3,NO2,H" --locants -o "$scratch/de.svg"
   cmp -s "$scratch/c.svg" "$scratch/de.svg" || fail "the SVG differs under LC_ALL=de_DE.UTF-8"
+  # The MOL file's coordinates too, which the tool writes with Qt's locale set.
+  run "NH2,Br,H,CH3,NO2,H" -o "$scratch/c.mol"
+  LC_ALL=de_DE.UTF-8 run "NH2,Br,H,CH3,NO2,H" -o "$scratch/de.mol"
+  cmp -s "$scratch/c.mol" "$scratch/de.mol" || fail "the MOL file differs under LC_ALL=de_DE.UTF-8"
 else
-  echo "skipped: the SVG under LC_ALL=de_DE.UTF-8 (the locale is not installed)"
+  echo "skipped: the SVG and MOL file under LC_ALL=de_DE.UTF-8 (the locale is not installed)"
 fi
 
 [ "$failures" -eq 0 ] && echo "all checks passed"

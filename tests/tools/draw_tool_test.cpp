@@ -163,8 +163,10 @@ TEST_F(DrawTool, CommandLineMistakesAreReportedAndWriteNothing) {
       {{"H,H,H,H,H,F", "-o", png, "--scale", "2x"}, "not \"2x\""},
       {{"H,H,H,H,H,F", "-o", png, "--scale", "-1"}, "not \"-1\""},
       {{"H,H,H,H,H,F", "-o", png, "--colour"}, "unknown option \"--colour\""},
-      {{"H,H,H,H,H,F", "-o", Path("ring.jpg")}, "end the file name in .png, .svg or .pdf"},
-      {{"H,H,H,H,H,F", "-o", Path("png")}, "end the file name in .png, .svg or .pdf"},
+      {{"H,H,H,H,H,F", "-o", Path("ring.jpg")},
+       "end the file name in .png, .svg, .pdf, .mol, .sdf or .smi"},
+      {{"H,H,H,H,H,F", "-o", Path("png")},
+       "end the file name in .png, .svg, .pdf, .mol, .sdf or .smi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

@@ -227,7 +227,7 @@ TEST_F(MoodleQuiz, OptionsForPagesAndRingsAreRefused) {
        "--paper is for a sheet's pages and does not go with a Moodle quiz (.xml)"},
       {{"--sheet", "5", "--no-key", "-o", xml}, "--no-key is for a sheet's pages"},
       {{"--sheet", "5", "--key-only", "-o", xml}, "--key-only is for a sheet's pages"},
-      {{"H,H,H,H,H,F", "-o", xml}, "end the file name in .png, .svg or .pdf"},
+      {{"H,H,H,H,H,F", "-o", xml}, "end the file name in .png, .svg, .pdf, .mol, .sdf or .smi"},
       {{"H,H,H,H,H,F", "--with", "F", "-o", Path("ring.png")}, "--with goes with --sheet"},
       {{"H,H,H,H,H,F", "--verbose", "-o", Path("ring.png")}, "--verbose goes with --sheet"},
       {{"--sheet", "5", "--groups", "4-3", "-o", xml}, "--groups takes MIN-MAX or N"},

@@ -13,6 +13,9 @@ std::optional<Format> FormatOf(std::string_view path) {
   if (EndsWithIgnoringAsciiCase(path, ".svg")) return Format::Svg;
   if (EndsWithIgnoringAsciiCase(path, ".pdf")) return Format::Pdf;
   if (EndsWithIgnoringAsciiCase(path, ".xml")) return Format::MoodleXml;
+  if (EndsWithIgnoringAsciiCase(path, ".mol")) return Format::Mol;
+  if (EndsWithIgnoringAsciiCase(path, ".sdf")) return Format::Sdf;
+  if (EndsWithIgnoringAsciiCase(path, ".smi")) return Format::Smi;
   return std::nullopt;
 }
 
@@ -141,19 +144,27 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
   }
   if (options.output.empty()) return usage_error("no output file given (-o FILE)");
   std::optional<Format> format = FormatOf(options.output);
-  if (options.sheet > 0 && format == Format::Svg) format.reset();
+  if (options.sheet > 0 && format && format != Format::Pdf && format != Format::Png &&
+      format != Format::MoodleXml) {
+    format.reset();
+  }
   if (options.sheet == 0 && format == Format::MoodleXml) format.reset();
   if (!format) {
     return usage_error("cannot tell the " +
                        std::string(options.sheet > 0 ? "sheet's" : "picture's") + " format from " +
                        QuoteForMessage(options.output, 200) +
                        (options.sheet > 0 ? "; end the file name in .pdf, .png or .xml"
-                                          : "; end the file name in .png, .svg or .pdf"));
+                                          : "; end the file name in .png, .svg, .pdf, .mol, "
+                                            ".sdf or .smi"));
   }
   options.format = *format;
   if (options.format == Format::MoodleXml && !pages_only.empty()) {
     return usage_error(std::string(pages_only.front()) +
                        " is for a sheet's pages and does not go with a Moodle quiz (.xml)");
+  }
+  if (IsStructureFormat(options.format) && options.scale != 1) {
+    return usage_error("--scale draws a picture larger and does not go with " +
+                       QuoteForMessage(options.output, 200));
   }
   return true;
 }

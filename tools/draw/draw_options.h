@@ -21,8 +21,15 @@ namespace cyclonym {
 
 inline constexpr int MaxDrawScale = 8;
 
-// MoodleXml: a sheet's compounds as a Moodle question file (moodle_quiz.h).
-enum class Format { Png, Svg, Pdf, MoodleXml };
+// The pictures; MoodleXml, a sheet's compounds as a Moodle question file (moodle_quiz.h);
+// and the structure as chemistry programs read it: a MOL file, an SD file of one record, a
+// SMILES file of one line.
+enum class Format { Png, Svg, Pdf, MoodleXml, Mol, Sdf, Smi };
+
+// Whether the format holds the structure rather than a picture of it.
+constexpr bool IsStructureFormat(Format format) {
+  return format == Format::Mol || format == Format::Sdf || format == Format::Smi;
+}
 
 struct DrawOptions {
   bool help = false;     // --help or -h before any "--": nothing else is read

@@ -19,6 +19,7 @@
 #include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
 #include "tools/draw/sheet_painter.h"
+#include "tools/draw/structure_file.h"
 #include "version.h"
 
 namespace cyclonym {
@@ -27,12 +28,17 @@ namespace {
 // The help, around the ring notation's own description.
 constexpr std::string_view HelpBefore =
     "Usage: cyclonym-draw [--locants] [--scale K] -o FILE RING\n"
+    "       cyclonym-draw [--locants] -o FILE.mol|FILE.sdf|FILE.smi RING\n"
     "       cyclonym-draw --sheet N [--seed S] [--paper a4|letter] [--title TEXT]\n"
     "                     [--no-key | --key-only] [--groups MIN-MAX] [--with G,...]\n"
     "                     [--without G,...] [--verbose] -o FILE\n"
     "\n"
     "Draws a substituted benzene ring as the Cyclonym drill program shows it, on white,\n"
-    "into FILE: a PNG, SVG or PDF picture, chosen by the ending of FILE.\n"
+    "into FILE: a PNG, SVG or PDF picture, chosen by the ending of FILE. Or writes its\n"
+    "structure for chemistry programs: a MOL file with the drawing's 2-D coordinates\n"
+    "(y upwards, 40 pixels to 1.5 angstroms), an SD file of that one record with the\n"
+    "data items NAME and RING, or a SMILES file of one line, the SMILES, a tab and\n"
+    "the name; the name is the MOL record's title.\n"
     "\n";
 constexpr std::string_view HelpAfter =
     "\n"
@@ -56,11 +62,13 @@ constexpr std::string_view HelpAfter =
     "Options:\n"
     "  -o, --output FILE  the file to write; an existing file is replaced only once the\n"
     "                     new one is complete, and a symbolic link to a file writes that\n"
-    "                     file. A ring: .png, .svg or .pdf. A sheet: .pdf for every page,\n"
-    "                     .png for its first page, or .xml for a Moodle quiz\n"
+    "                     file. A ring: .png, .svg, .pdf, .mol, .sdf or .smi. A sheet:\n"
+    "                     .pdf for every page, .png for its first page, or .xml for a\n"
+    "                     Moodle quiz\n"
     "  --locants          turn the ring into the numbering of its name and add the red\n"
     "                     position numbers 1 to 6, as the program's Redraw shows it\n"
-    "  --scale K          draw K times as large, K from 1 to 8 (default 1)\n"
+    "  --scale K          draw K times as large, K from 1 to 8 (default 1); pictures\n"
+    "                     only\n"
     "  --sheet N          a worksheet of N compounds, N from 1 to 60\n"
     "  --seed S           with --sheet: start the random source from S (0 to 2^64-1);\n"
     "                     the same S gives the same compounds as cyclonym-name --random\n"
@@ -109,6 +117,15 @@ int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& wr
     return ExitUsage;
   }
   return ExitDone;
+}
+
+// The structure for chemistry programs: text, drawn with no font.
+int WriteStructure(const RingCodes& ring, const DrawOptions& options, std::ostream& err) {
+  const std::string text = StructureFileText(ring, options.locants, options.format);
+  return WriteFile(options.output, err, [&text](QIODevice& device, std::string&) {
+    return device.write(text.data(), static_cast<qint64>(text.size())) ==
+           static_cast<qint64>(text.size());
+  });
 }
 
 int WriteSheet(const DrawOptions& options, std::ostream& err) {
@@ -177,6 +194,7 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
     err << "argument " << options.ring_argument << ": " << error << '\n';
     return ExitRefused;
   }
+  if (IsStructureFormat(options.format)) return WriteStructure(ring, options, err);
   if (!CanDrawText(PictureFont())) {
     err << "cyclonym-draw: no usable font: no font on this system has the letters and "
            "digits to draw with; install one, such as the package fonts-dejavu-core\n";

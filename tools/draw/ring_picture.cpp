@@ -82,6 +82,9 @@ bool WritePicture(const Picture& picture, const QRect& box, Format format, int s
       return painter.end();
     }
     case Format::MoodleXml:  // a sheet's, never one picture's
+    case Format::Mol:        // not pictures: structure_file.h
+    case Format::Sdf:
+    case Format::Smi:
       break;
   }
   return false;

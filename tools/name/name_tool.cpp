@@ -1,5 +1,6 @@
 #include "tools/name/name_tool.h"
 
+#include <cassert>
 #include <cerrno>
 #include <ios>
 #include <memory>
@@ -23,10 +24,10 @@ namespace {
 
 // The help, around the ring notation's own description.
 constexpr std::string_view HelpBefore =
-    "Usage: cyclonym-name [--canonical] [RING...]\n"
-    "       cyclonym-name --all\n"
+    "Usage: cyclonym-name [--canonical] [--format F] [RING...]\n"
+    "       cyclonym-name --all [--format F]\n"
     "       cyclonym-name --random N [--seed S] [--groups MIN-MAX] [--with G,...]\n"
-    "                     [--without G,...] [--verbose]\n"
+    "                     [--without G,...] [--verbose] [--format F]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
     "\n";
@@ -58,6 +59,13 @@ constexpr std::string_view HelpAfter =
     "               with --random: keep only compounds that carry none of these groups\n"
     "  --verbose    with --random: print on standard error the seed, the chance that a\n"
     "               compound drawn passes the filters, and how many were drawn\n"
+    "  --format F   write each ring in the form F: tsv, the lines above (the default);\n"
+    "               smi, its SMILES, a tab and its name; sdf, an SD file of MOL\n"
+    "               records with the drawing's 2-D coordinates, the name as the title\n"
+    "               and as the data item NAME, the ring as RING; jsonl, one JSON\n"
+    "               object a line with \"ring\", \"name\" and \"smiles\". With\n"
+    "               --canonical the ring and its structure are in the numbering of\n"
+    "               the name, as the drill program's Redraw shows it\n"
     "  --help       show this text\n"
     "  --version    print the version\n"
     "\n"
@@ -105,8 +113,12 @@ class Namer {
     PlaceRing(ring);
     NameCompound();
     errno = 0;
-    if (options_.canonical) out_ << FormatRing(Compound.Canonical) << '\t';
-    out_ << Compound.CorrectName << '\n';
+    if (options_.format != NameFormat::Tsv) {
+      WriteRecord();
+    } else {
+      if (options_.canonical) out_ << FormatRing(Compound.Canonical) << '\t';
+      out_ << Compound.CorrectName << '\n';
+    }
     return !output_.Failed(out_);
   }
 
@@ -118,11 +130,21 @@ class Namer {
   bool refused() const { return refused_; }
 
  private:
+  // The named compound in a chemistry format: the ring as given, or with --canonical in the
+  // numbering of its name, the structure drawn as the program's Redraw draws it.
+  void WriteRecord() {
+    record_.clear();
+    AppendNameRecord(options_.format, options_.canonical ? Compound.Canonical : Compound.Ring,
+                     Compound.CorrectName.view(), record_);
+    out_ << record_;
+  }
+
   const NameOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
   OutputState& output_;
   std::string error_;
+  std::string record_;
   bool refused_ = false;
 };
 
@@ -186,11 +208,12 @@ bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
 // rather than a dozen times for every line.
 class KeyLines {
  public:
-  KeyLines(std::ostream& out, OutputState& output)
-      : out_(out), output_(output), block_(new char[BlockSize]) {}
+  KeyLines(std::ostream& out, OutputState& output, NameFormat format)
+      : out_(out), output_(output), format_(format), block_(new char[BlockSize]) {}
 
   // Adds the line of the compound in Compound. Returns false once the output has failed.
   bool Add() {
+    if (format_ != NameFormat::Tsv) return AddRecord();
     for (std::size_t p = 1; p <= RingSize; ++p) {
       if (p > 1) Put(',');
       Put(SubstituentTable[Compound.Ring[p]].Formula);
@@ -214,6 +237,15 @@ class KeyLines {
       RingSize * LabelLength + (RingSize - 1) + 1 + NameLength + 1;
   static constexpr std::size_t BlockSize = std::size_t{1} << 16;
 
+  // The compound as drawn in a chemistry format.
+  bool AddRecord() {
+    record_.clear();
+    AppendNameRecord(format_, Compound.Ring, Compound.CorrectName.view(), record_);
+    assert(record_.size() <= LongestNameRecord);
+    Put(record_);
+    return BlockSize - size_ >= LongestNameRecord || Write();
+  }
+
   void Put(std::string_view text) {
     std::char_traits<char>::copy(block_.get() + size_, text.data(), text.size());
     size_ += text.size();
@@ -222,12 +254,14 @@ class KeyLines {
 
   std::ostream& out_;
   OutputState& output_;
+  NameFormat format_;
+  std::string record_;
   std::unique_ptr<char[]> block_;
   std::size_t size_ = 0;
 };
 
-void WriteAnswerKey(std::ostream& out, OutputState& output) {
-  KeyLines lines(out, output);
+void WriteAnswerKey(NameFormat format, std::ostream& out, OutputState& output) {
+  KeyLines lines(out, output, format);
   for (const RingCodes& ring : GenerableRings()) {
     PlaceRing(ring);
     NameCompound();
@@ -259,7 +293,7 @@ void WriteRandomCompounds(const NameOptions& options, std::ostream& out, std::os
         << ProgressEvery << " drawn follows\n";
   }
   std::uint64_t drawn = 0;
-  KeyLines lines(out, output);
+  KeyLines lines(out, output, options.format);
   for (std::uint64_t i = 0; i < options.random; ++i) {
     const std::uint64_t before = drawn;
     drawn += GeneratePassingCompound(options.filter);
@@ -295,6 +329,23 @@ int UsageError(std::ostream& err, std::string_view message) {
   return ExitUsage;
 }
 
+// Reads the value of --format, the argument after args[i], and moves i onto it.
+bool ReadFormat(std::span<const std::string_view> args, std::size_t& i, NameOptions& options,
+                std::string& error) {
+  if (i + 1 == args.size()) {
+    error = "--format needs a format: tsv, smi, sdf or jsonl";
+    return false;
+  }
+  std::string_view value = args[++i];
+  std::optional<NameFormat> format = NameFormatOf(value);
+  if (!format) {
+    error = "--format is tsv, smi, sdf or jsonl, not " + QuoteForMessage(value);
+    return false;
+  }
+  options.format = *format;
+  return true;
+}
+
 }  // namespace
 
 bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& options,
@@ -316,6 +367,8 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         options.canonical = true;
       } else if (arg == "--all") {
         options.all = true;
+      } else if (arg == "--format") {
+        if (!ReadFormat(args, i, options, error)) return false;
       } else if (IsFilterOption(arg) || arg == "--verbose") {
         if (random_only.empty()) random_only = arg;
         if (arg == "--verbose") {
@@ -408,7 +461,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   Namer namer(options, out, err, output);
   bool read = true;
   if (options.all) {
-    WriteAnswerKey(out, output);
+    WriteAnswerKey(options.format, out, output);
   } else if (options.random > 0) {
     WriteRandomCompounds(options, out, err, output);
   } else if (options.rings.empty()) {

@@ -14,6 +14,7 @@
 
 #include "tools/common/compound_filter.h"
 #include "tools/common/exit_status.h"
+#include "tools/name/name_formats.h"
 
 namespace cyclonym {
 
@@ -31,6 +32,7 @@ struct NameOptions {
   std::uint64_t seed = 0;
   CompoundFilter filter;  // --groups, --with, --without: which of the random compounds to keep
   bool verbose = false;   // with --random: the seed and the filters' chance on standard error
+  NameFormat format = NameFormat::Tsv;  // --format
   struct Ring {
     std::string_view text;
     std::size_t argument;  // its place on the command line, counting from 1

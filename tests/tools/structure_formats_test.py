@@ -1,0 +1,324 @@
+#!/usr/bin/python3
+"""The structure formats of cyclonym-name and cyclonym-draw, read back by RDKit.
+
+Every ring of cyclonym-name --all is read in every format: the SMILES lines, the SD file and
+the JSON lines must give, ring for ring, the ring and name of the tab-separated lines, and
+every MOL record the drawing's coordinates (ring atoms at the drawing's vertices, each
+group's first atom at the end of its bond, 40 pixels to 1.5 angstroms, y upwards, the
+middle of the ring at the origin) and the drawing's double bonds (beside its inner lines).
+RDKit then reads the SMILES and the MOL record of a ring and must find the same molecule
+(equal canonical SMILES) with the formula that the groups' formulas give. RDKit takes about
+0.4 ms for a ring in both formats, so it reads every ring with three or more nitro groups
+(the charges: eight fill an "M  CHG" line) or at most two groups, and every EVERY-th of the
+rest (--every 1 reads all of them, in about a minute). Last, cyclonym-draw's MOL, SD and SMILES files of a few rings are
+checked against its own SVG of the same ring and against cyclonym-name --canonical.
+
+Usage: structure_formats_test.py PATH/TO/cyclonym-name PATH/TO/cyclonym-draw [--every N]
+"""
+
+import argparse
+import functools
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+try:
+    from rdkit import Chem, RDLogger
+    from rdkit.Chem import rdMolDescriptors
+except ImportError as missing:
+    sys.exit(f"FAIL: {sys.executable} has no RDKit ({missing}); scripts/install-deps.sh "
+             "installs Debian's python3-rdkit")
+
+# The drawing in window pixels, y downwards: the vertex of each display position 1 to 6 and
+# the outer end of its bond.
+VERTICES = [(247, 105), (247, 149), (215, 169), (183, 149), (183, 105), (215, 85)]
+BOND_ENDS = [(279, 85), (279, 169), (215, 213), (151, 169), (151, 85), (215, 41)]
+MIDDLE = (215, 127)
+ANGSTROMS_PER_PIXEL = 1.5 / 40
+# The inner lines of the drawing lie beside the ring bonds 6-1, 2-3 and 4-5.
+DOUBLE_RING_BONDS = {frozenset((6, 1)), frozenset((2, 3)), frozenset((4, 5))}
+
+# The atoms of each group, hydrogens included: what it puts in place of a ring hydrogen.
+GROUP_ATOMS = {
+    "COOH": {"C": 1, "O": 2, "H": 1},
+    "CHO": {"C": 1, "H": 1, "O": 1},
+    "OH": {"O": 1, "H": 1},
+    "OCH3": {"O": 1, "C": 1, "H": 3},
+    "NH2": {"N": 1, "H": 2},
+    "CN": {"C": 1, "N": 1},
+    "CH=CH2": {"C": 2, "H": 3},
+    "CH3": {"C": 1, "H": 3},
+    "NO2": {"N": 1, "O": 2},
+    "Br": {"Br": 1},
+    "Cl": {"Cl": 1},
+    "F": {"F": 1},
+    "I": {"I": 1},
+}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    if len(failures) <= 20:
+        print("FAIL:", message)
+
+
+def run(command):
+    done = subprocess.run(command, capture_output=True, text=True, check=False)
+    if done.returncode != 0 or done.stderr:
+        fail(f"{' '.join(command)}: status {done.returncode}: {done.stderr.strip()}")
+    return done.stdout
+
+
+def formula(ring):
+    """The Hill formula of the ring, from the groups' atoms."""
+    atoms = {"C": 6, "H": 6}
+    for group in ring.split(","):
+        if group == "H":
+            continue
+        atoms["H"] -= 1
+        for element, n in GROUP_ATOMS[group].items():
+            atoms[element] = atoms.get(element, 0) + n
+    order = ["C", "H"] + sorted(e for e in atoms if e not in ("C", "H"))
+    return "".join(e + (str(atoms[e]) if atoms[e] > 1 else "") for e in order if atoms[e])
+
+
+def mol_point(pixel, middle=MIDDLE):
+    return ((pixel[0] - middle[0]) * ANGSTROMS_PER_PIXEL,
+            (middle[1] - pixel[1]) * ANGSTROMS_PER_PIXEL)
+
+
+def near(a, b, tolerance=0.0001):
+    return abs(a[0] - b[0]) <= tolerance and abs(a[1] - b[1]) <= tolerance
+
+
+@functools.lru_cache(maxsize=None)
+def atom_line(line):
+    """The element and the coordinates of an atom line. The same lines come again and
+    again (ring atoms, groups at a position), so each is read once."""
+    return line[31:34].strip(), float(line[0:10]), float(line[10:20])
+
+
+@functools.lru_cache(maxsize=None)
+def bond_line(line):
+    return int(line[0:3]), int(line[3:6]), int(line[6:9])
+
+
+@functools.lru_cache(maxsize=None)
+def line_at(line, element, point):
+    """Whether the atom line is of this element at this point."""
+    found, x, y = atom_line(line)
+    return (element is None or found == element) and near((x, y), point)
+
+
+def read_mol_block(block):
+    """The atom lines and the bonds (first, second, order) of a V2000 block."""
+    lines = block.split("\n")
+    counts = lines[3]
+    if not counts.endswith(" V2000"):
+        raise ValueError(f"counts line {counts!r}")
+    atom_count, bond_count = int(counts[0:3]), int(counts[3:6])
+    atoms = lines[4:4 + atom_count]
+    bonds = [bond_line(line) for line in lines[4 + atom_count:4 + atom_count + bond_count]]
+    if len(bonds) != bond_count or "M  END" not in lines[4 + atom_count + bond_count:]:
+        raise ValueError("the block is cut short")
+    return atoms, bonds
+
+
+def check_geometry(where, block, vertices, bond_ends):
+    """Ring atoms at the vertices, first group atoms at the bond ends, double bonds beside
+    the inner lines, every atom of a group bonded to one before it. Returns the atoms
+    (element, x, y) and the bonds."""
+    atom_lines, bonds = read_mol_block(block)
+    for p in range(1, 7):
+        if not line_at(atom_lines[p - 1], "C", vertices[p - 1]):
+            fail(f"{where}: ring atom {p} is {atom_line(atom_lines[p - 1])}, "
+                 f"not C at {vertices[p - 1]}")
+    seen = set(range(1, 7))
+    for first, second, order in bonds:
+        if first <= 6 and second <= 6:
+            double = frozenset((first, second)) in DOUBLE_RING_BONDS
+            if order != (2 if double else 1):
+                fail(f"{where}: ring bond {first}-{second} has order {order}")
+            continue
+        if first <= 6 and not line_at(atom_lines[second - 1], None, bond_ends[first - 1]):
+            fail(f"{where}: the group at {first} starts at {atom_line(atom_lines[second - 1])}, "
+                 f"not at the bond's end {bond_ends[first - 1]}")
+        if first not in seen or second in seen:
+            fail(f"{where}: bond {first}-{second} does not lead to a new atom")
+        seen.add(second)
+    if len(seen) != len(atom_lines):
+        fail(f"{where}: {len(atom_lines)} atoms, {len(seen)} bonded")
+    return [atom_line(line) for line in atom_lines], bonds
+
+
+def check_layout(where, atoms, bonds):
+    """Bonds of a usual length, and no two atoms on top of each other."""
+    for first, second, _ in bonds:
+        length = math.dist(atoms[first - 1][1:], atoms[second - 1][1:])
+        if not 1.3 <= length <= 1.7:
+            fail(f"{where}: bond {first}-{second} is {length:.3f} angstroms long")
+    for i, a in enumerate(atoms):
+        for b in atoms[i + 1:]:
+            if math.dist(a[1:], b[1:]) < 1.0:
+                fail(f"{where}: atoms at {a[1:]} and {b[1:]} overlap")
+
+
+def canonical(mol):
+    return Chem.MolToSmiles(mol) if mol is not None else None
+
+
+def check_molecule(where, ring, smiles, block):
+    from_smiles = canonical(Chem.MolFromSmiles(smiles))
+    mol = Chem.MolFromMolBlock(block)
+    from_mol = canonical(mol)
+    if from_smiles is None or from_mol is None or from_smiles != from_mol:
+        fail(f"{where}: SMILES {smiles} gives {from_smiles}, the MOL record {from_mol}")
+        return
+    if rdMolDescriptors.CalcMolFormula(mol) != formula(ring):
+        fail(f"{where}: formula {rdMolDescriptors.CalcMolFormula(mol)}, want {formula(ring)}")
+    nitro = ring.split(",").count("NO2")
+    if (from_mol.count("[N+]"), from_mol.count("[O-]"), from_mol.count("+") +
+            from_mol.count("-")) != (nitro, nitro, 2 * nitro):
+        fail(f"{where}: the charges of {from_mol} are not those of {nitro} nitro groups")
+
+
+def check_all(name_tool, every):
+    tsv = run([name_tool, "--all"]).splitlines()
+    rings = [line.split("\t") for line in tsv]
+    if len(rings) != 149812 or any(len(r) != 2 for r in rings):
+        fail(f"--all: {len(rings)} lines, want 149812 of a ring and a name")
+
+    smi = [line.split("\t") for line in run([name_tool, "--all", "--format", "smi"]).splitlines()]
+    if [s[1:] for s in smi] != [[name] for _, name in rings]:
+        fail("--format smi: not the names of --all, one a line after a tab")
+
+    records = run([name_tool, "--all", "--format", "sdf"]).split("$$$$\n")
+    if records[-1] != "":
+        fail("--format sdf does not end with $$$$")
+    records = records[:-1]
+    if len(records) != len(rings):
+        fail(f"--format sdf: {len(records)} records for {len(rings)} rings")
+
+    lines = run([name_tool, "--all", "--format", "jsonl"]).split("\n")
+    if lines[-1] != "":
+        fail("--format jsonl does not end with a newline")
+    for i, (line, (ring, name)) in enumerate(zip(lines, rings)):
+        item = json.loads(line)
+        if item != {"ring": ring, "name": name, "smiles": smi[i][0]}:
+            fail(f"jsonl line {i + 1}: {line}")
+
+    vertices = tuple(mol_point(v) for v in VERTICES)
+    bond_ends = tuple(mol_point(e) for e in BOND_ENDS)
+    read = 0
+    for i, (record, (ring, name), (smiles, _)) in enumerate(zip(records, rings, smi)):
+        where = f"record {i + 1} ({ring})"
+        block, _, data = record.partition("M  END\n")
+        block += "M  END\n"
+        if block.split("\n", 1)[0] != name:
+            fail(f"{where}: title {block.split(chr(10), 1)[0]!r}, want {name!r}")
+        if data != f">  <NAME>\n{name}\n\n>  <RING>\n{ring}\n\n":
+            fail(f"{where}: data items {data!r}")
+        try:
+            atoms, bonds = check_geometry(where, block, vertices, bond_ends)
+        except (ValueError, IndexError) as error:
+            fail(f"{where}: not a MOL block: {error}")
+            continue
+        groups = ring.split(",")
+        if groups.count("NO2") >= 3 or 6 - groups.count("H") <= 2 or i % every == 0:
+            check_layout(where, atoms, bonds)
+            check_molecule(where, ring, smiles, block)
+            read += 1
+    print(f"{len(rings)} rings in four formats; RDKit read {read} of them in two")
+
+
+def svg_drawing(svg_file):
+    """The hexagon's vertices by display position, the bond ends by the position they
+    leave, and the inner lines, from the SVG's lines (drawn at pixel centres)."""
+    lines = []
+    for line in ElementTree.parse(svg_file).getroot().iter("{http://www.w3.org/2000/svg}line"):
+        lines.append(tuple(float(line.get(k)) - 0.5 for k in ("x1", "y1", "x2", "y2")))
+    vertices = [line[2:] for line in lines[0:6]]
+    inner = lines[6:9]
+    bond_ends = [None] * 6
+    for line in lines[9:]:
+        bond_ends[vertices.index(line[:2])] = line[2:]
+    return vertices, bond_ends, inner
+
+
+def check_drawn(name_tool, draw_tool, scratch):
+    """cyclonym-draw's structure files: the drawing of its SVG, the text of cyclonym-name."""
+    for ring in ["COOH,CHO,OH,OCH3,NH2,CN", "CH=CH2,CH3,NO2,Br,Cl,F", "H,NO2,H,I,NO2,H"]:
+        for locants in ([], ["--locants"]):
+            where = f"cyclonym-draw {' '.join(locants + [ring])}"
+            files = {}
+            for ending in ("svg", "mol", "sdf", "smi"):
+                files[ending] = os.path.join(scratch, "ring." + ending)
+                run([draw_tool, ring] + locants + ["-o", files[ending]])
+            vertices, bond_ends, inner = svg_drawing(files["svg"])
+            middle = (sum(v[0] for v in vertices) / 6, sum(v[1] for v in vertices) / 6)
+            with open(files["mol"], encoding="ascii") as f:
+                block = f.read()
+            atoms, bonds = check_geometry(
+                where, block, [mol_point(v, middle) for v in vertices],
+                [mol_point(e, middle) if e else None for e in bond_ends])
+            check_layout(where, atoms, bonds)
+            # Each inner line beside the ring bond nearest to its middle: those are double.
+            doubles = set()
+            for x1, y1, x2, y2 in inner:
+                centre = ((x1 + x2) / 2, (y1 + y2) / 2)
+                edge = min(range(6), key=lambda k: math.dist(
+                    centre, ((vertices[k][0] + vertices[k - 1][0]) / 2,
+                             (vertices[k][1] + vertices[k - 1][1]) / 2)))
+                doubles.add(frozenset((edge % 6 + 1, (edge - 1) % 6 + 1)))
+            drawn_double = {frozenset(b[:2]) for b in bonds if b[2] == 2 and max(b[:2]) <= 6}
+            if doubles != drawn_double:
+                fail(f"{where}: double bonds {drawn_double}, the drawing's {doubles}")
+
+            expected = [name_tool, "--format", "sdf"] + (["--canonical"] if locants else [])
+            sdf = run(expected + [ring])
+            with open(files["sdf"], encoding="ascii") as f:
+                if f.read() != sdf:
+                    fail(f"{where}: the .sdf is not cyclonym-name's record")
+            if not sdf.startswith(block):
+                fail(f"{where}: the .mol is not the block of the .sdf")
+            expected[2] = "smi"
+            smi = run(expected + [ring])
+            with open(files["smi"], encoding="ascii") as f:
+                if f.read() != smi:
+                    fail(f"{where}: the .smi is not cyclonym-name's line {smi!r}")
+            drawn_ring = sdf.split(">  <RING>\n")[1].split("\n")[0]
+            check_molecule(where, drawn_ring, smi.split("\t")[0], block)
+            # RDKit's own reader of SD files finds the record, its title and data items.
+            records = [m for m in Chem.SDMolSupplier(files["sdf"])]
+            name = smi.rstrip("\n").split("\t")[1]
+            if len(records) != 1 or records[0] is None or {
+                    key: records[0].GetProp(key) for key in ("_Name", "NAME", "RING")} != {
+                        "_Name": name, "NAME": name, "RING": drawn_ring}:
+                fail(f"{where}: RDKit reads the .sdf as {records!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("name_tool")
+    parser.add_argument("draw_tool")
+    parser.add_argument("--every", type=int, default=32)
+    args = parser.parse_args()
+    RDLogger.DisableLog("rdApp.*")  # its complaints come back as failures, each once
+    check_all(args.name_tool, args.every)
+    with tempfile.TemporaryDirectory() as scratch:
+        check_drawn(args.name_tool, args.draw_tool, scratch)
+    if failures:
+        print(f"{len(failures)} failures")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,36 @@
+#include "tools/name/name_formats.h"
+
+#include "formats/structure_formats.h"
+#include "tools/common/ring_notation.h"
+
+namespace cyclonym {
+
+std::optional<NameFormat> NameFormatOf(std::string_view text) {
+  if (text == "tsv") return NameFormat::Tsv;
+  if (text == "smi") return NameFormat::Smi;
+  if (text == "sdf") return NameFormat::Sdf;
+  if (text == "jsonl") return NameFormat::Jsonl;
+  return std::nullopt;
+}
+
+void AppendNameRecord(NameFormat format, const RingCodes& ring, std::string_view name,
+                      std::string& out) {
+  switch (format) {
+    case NameFormat::Tsv:
+      break;
+    case NameFormat::Smi:
+      AppendSmiles(ring, out);
+      out += '\t';
+      out += name;
+      out += '\n';
+      break;
+    case NameFormat::Sdf:
+      AppendSdfRecord(ring, name, FormatRing(ring), out);
+      break;
+    case NameFormat::Jsonl:
+      AppendJsonLine(ring, name, FormatRing(ring), out);
+      break;
+  }
+}
+
+}  // namespace cyclonym
