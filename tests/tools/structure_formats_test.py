@@ -8,18 +8,21 @@ group's first atom at the end of its bond, 40 pixels to 1.5 angstroms, y upwards
 middle of the ring at the origin) and the drawing's double bonds (beside its inner lines).
 RDKit then reads the SMILES and the MOL record of a ring and must find the same molecule
 (equal canonical SMILES) with the formula that the groups' formulas give. RDKit takes about
-0.4 ms for a ring in both formats, so it reads every ring with three or more nitro groups
-(the charges: eight fill an "M  CHG" line) or at most two groups, and every EVERY-th of the
-rest (--every 1 reads all of them, in about a minute). Last, cyclonym-draw's MOL, SD and SMILES files of a few rings are
+0.4 ms for a ring in both formats, so with --every N it reads every ring with three or more
+nitro groups (the charges: eight fill an "M  CHG" line) or at most two groups, and every
+N-th of the rest; --every 1 (the test suite's) reads all of them, in about a minute, shared
+among --jobs processes. Last, cyclonym-draw's MOL, SD and SMILES files of a few rings are
 checked against its own SVG of the same ring and against cyclonym-name --canonical.
 
 Usage: structure_formats_test.py PATH/TO/cyclonym-name PATH/TO/cyclonym-draw [--every N]
+       [--jobs J]
 """
 
 import argparse
 import functools
 import json
 import math
+import multiprocessing
 import os
 import subprocess
 import sys
@@ -188,7 +191,7 @@ def check_molecule(where, ring, smiles, block):
         fail(f"{where}: the charges of {from_mol} are not those of {nitro} nitro groups")
 
 
-def check_all(name_tool, every):
+def check_all(name_tool, every, jobs):
     tsv = run([name_tool, "--all"]).splitlines()
     rings = [line.split("\t") for line in tsv]
     if len(rings) != 149812 or any(len(r) != 2 for r in rings):
@@ -215,7 +218,7 @@ def check_all(name_tool, every):
 
     vertices = tuple(mol_point(v) for v in VERTICES)
     bond_ends = tuple(mol_point(e) for e in BOND_ENDS)
-    read = 0
+    to_read = []
     for i, (record, (ring, name), (smiles, _)) in enumerate(zip(records, rings, smi)):
         where = f"record {i + 1} ({ring})"
         block, _, data = record.partition("M  END\n")
@@ -231,10 +234,26 @@ def check_all(name_tool, every):
             continue
         groups = ring.split(",")
         if groups.count("NO2") >= 3 or 6 - groups.count("H") <= 2 or i % every == 0:
-            check_layout(where, atoms, bonds)
-            check_molecule(where, ring, smiles, block)
-            read += 1
-    print(f"{len(rings)} rings in four formats; RDKit read {read} of them in two")
+            to_read.append((where, ring, smiles, block, atoms, bonds))
+    # RDKit's part shared among processes, each giving back the failures it found.
+    if jobs > 1:
+        with multiprocessing.get_context("fork").Pool(jobs) as pool:
+            for found in pool.map(read_molecules, [to_read[k::jobs] for k in range(jobs)]):
+                failures.extend(found)
+    else:
+        failures.extend(read_molecules(to_read))
+    print(f"{len(rings)} rings in four formats; RDKit read {len(to_read)} of them in two")
+
+
+def read_molecules(items):
+    """check_layout and check_molecule for each item; the failures they found."""
+    before = len(failures)
+    for where, ring, smiles, block, atoms, bonds in items:
+        check_layout(where, atoms, bonds)
+        check_molecule(where, ring, smiles, block)
+    found = failures[before:]
+    del failures[before:]
+    return found
 
 
 def svg_drawing(svg_file):
@@ -308,9 +327,10 @@ def main():
     parser.add_argument("name_tool")
     parser.add_argument("draw_tool")
     parser.add_argument("--every", type=int, default=32)
+    parser.add_argument("--jobs", type=int, default=1)
     args = parser.parse_args()
     RDLogger.DisableLog("rdApp.*")  # its complaints come back as failures, each once
-    check_all(args.name_tool, args.every)
+    check_all(args.name_tool, args.every, args.jobs)
     with tempfile.TemporaryDirectory() as scratch:
         check_drawn(args.name_tool, args.draw_tool, scratch)
     if failures:
