@@ -16,6 +16,7 @@
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
 #include "tools/common/tool_text.h"
+#include "tools/name/answer_lines.h"
 #include "version.h"
 
 namespace cyclonym {
@@ -26,6 +27,8 @@ constexpr std::string_view HelpBefore =
     "Usage: cyclonym-name [--canonical] [RING...]\n"
     "       cyclonym-name --all\n"
     "       cyclonym-name --random N [--seed S]\n"
+    "       cyclonym-name --read [NAME...]\n"
+    "       cyclonym-name --check [RING NAME]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
     "\n";
@@ -48,8 +51,19 @@ constexpr std::string_view HelpAfter =
     "  --seed S     with --random: start the random source from S (0 to 2^64-1), so\n"
     "               that the same S gives the same compounds; by default it starts\n"
     "               from the time of day\n"
+    "  --read       read names back to rings: each NAME (or line), in the drill's form\n"
+    "               or another (benzene-1,3-diol, p-nitrophenol, 2-formylbenzoic acid),\n"
+    "               gives its ring numbered as the name numbers it (locant 1 first)\n"
+    "  --check      judge answers: RING NAME, or with none lines RING<TAB>NAME on\n"
+    "               standard input; prints the verdict (correct, typing, order,\n"
+    "               numbering, other-name, other-compound, incomplete, unreadable), a\n"
+    "               tab, and a sentence for the student\n"
     "  --help       show this text\n"
     "  --version    print the version\n"
+    "\n"
+    "With --read, a name that cannot be read, or leaves places open, is refused like a\n"
+    "ring, with the character where reading stopped; with --check, a line without a\n"
+    "tab or with a ring that cannot be read.\n"
     "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
@@ -81,6 +95,11 @@ class Namer {
   // Names one ring, or reports why it cannot; where says which input it came from. Returns
   // false once the output has failed.
   bool Name(std::string_view text, std::string_view where) {
+    if (options_.read || options_.check) {
+      const bool taken =
+          options_.read ? ReadNameLine(text, line_, error_) : CheckAnswerLine(text, line_, error_);
+      return Answer(taken, where);
+    }
     RingCodes ring{};
     if (!ParseRing(text, ring, error_)) {
       Refuse(where, error_);
@@ -94,6 +113,11 @@ class Namer {
     return !output_.Failed(out_);
   }
 
+  // --check on the command line: a ring and a name.
+  bool Check(std::string_view ring, std::string_view name, std::string_view where) {
+    return Answer(CheckAnswer(ring, name, line_, error_), where);
+  }
+
   void Refuse(std::string_view where, std::string_view why) {
     err_ << where << ": " << why << '\n';
     refused_ = true;
@@ -102,11 +126,23 @@ class Namer {
   bool refused() const { return refused_; }
 
  private:
+  // Writes the line of --read or --check, or reports why there is none.
+  bool Answer(bool taken, std::string_view where) {
+    if (!taken) {
+      Refuse(where, error_);
+      return true;
+    }
+    errno = 0;
+    out_ << line_ << '\n';
+    return !output_.Failed(out_);
+  }
+
   const NameOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
   OutputState& output_;
   std::string error_;
+  std::string line_;
   bool refused_ = false;
 };
 
@@ -245,6 +281,23 @@ bool FinishOutput(std::ostream& out, std::ostream& err, OutputState& output) {
   return false;
 }
 
+// --read and --check go with no other way of working, nor with each other; --check takes
+// its rings and names in pairs.
+bool CheckAnswerOptions(const NameOptions& options, std::string& error) {
+  if (!options.read && !options.check) return true;
+  const std::string_view mode = options.read ? "--read" : "--check";
+  if (options.read && options.check) {
+    error = "--read and --check do not go together";
+  } else if (options.all || options.random > 0 || options.canonical) {
+    error = std::string(mode) + " takes no --all, --random or --canonical";
+  } else if (options.check && options.rings.size() % 2 != 0) {
+    error = "--check takes a RING and a NAME";
+  } else {
+    return true;
+  }
+  return false;
+}
+
 int UsageError(std::ostream& err, std::string_view message) {
   err << "cyclonym-name: " << message << "; see cyclonym-name --help\n";
   return ExitUsage;
@@ -270,6 +323,10 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         options.canonical = true;
       } else if (arg == "--all") {
         options.all = true;
+      } else if (arg == "--read") {
+        options.read = true;
+      } else if (arg == "--check") {
+        options.check = true;
       } else if (arg == "--random" || arg == "--seed") {
         if (i + 1 == args.size()) {
           error = std::string(arg) + " needs a number";
@@ -316,7 +373,7 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
     error = "--seed goes with --random";
     return false;
   }
-  return true;
+  return CheckAnswerOptions(options, error);
 }
 
 int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -345,6 +402,12 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
     WriteRandomCompounds(options, out, output);
   } else if (options.rings.empty()) {
     read = NameLines(in, namer, err);
+  } else if (options.check) {
+    for (std::size_t i = 0; i + 1 < options.rings.size(); i += 2) {
+      const NameOptions::Ring& ring = options.rings[i];
+      const std::string where = "argument " + std::to_string(ring.argument);
+      if (!namer.Check(ring.text, options.rings[i + 1].text, where)) break;
+    }
   } else {
     for (const NameOptions::Ring& ring : options.rings) {
       if (!namer.Name(ring.text, "argument " + std::to_string(ring.argument))) break;
