@@ -98,11 +98,29 @@ struct Match {
   std::size_t length = 0;
 };
 
+// The words by their first letter, as indices into Words, so that a word is looked for
+// only among those that can match.
+constexpr std::size_t MaxWordsPerLetter = 8;
+struct WordsOfLetter {
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, MaxWordsPerLetter> words{};
+};
+constexpr std::array<WordsOfLetter, 26> WordsByLetter = [] {
+  std::array<WordsOfLetter, 26> table{};
+  for (std::size_t w = 0; w < std::size(Words); ++w) {
+    WordsOfLetter& letter = table[static_cast<std::size_t>(Words[w].text[0] - 'a')];
+    letter.words[letter.count++] = static_cast<std::uint8_t>(w);
+  }
+  return table;
+}();
+
 // The longest known word at i. "o", "m", "p", "ortho", "meta" and "para" count only as
 // a whole word followed by a hyphen or a blank: "o-xylene", "meta-dinitro".
 Match LongestWord(std::string_view text, std::size_t i, bool after_benzene) {
   Match best;
-  for (const Word& word : Words) {
+  const WordsOfLetter& candidates = WordsByLetter[static_cast<std::size_t>(Lower(text[i]) - 'a')];
+  for (std::size_t c = 0; c < candidates.count; ++c) {
+    const Word& word = Words[candidates.words[c]];
     if (!Allowed(word.kind, after_benzene)) continue;
     const std::size_t length = MatchWord(text, i, word.text);
     if (length <= best.length) continue;
