@@ -41,8 +41,7 @@ Verdict Judge(const RingCodes& ring, std::string_view typed) {
   PlaceRing(ring);
   NameCompound();
   // The bare ring, which the drill never shows, is named "benzene", a word of the rules.
-  if (judgement.verdict != Verdict::Correct && judgement.verdict != Verdict::OtherCompound &&
-      CountSubstituents(ring) > 0) {
+  if (judgement.verdict != Verdict::Correct && CountSubstituents(ring) > 0) {
     Check(Lowered(judgement.sentence).find(Compound.CorrectName.view()) == std::string::npos);
   }
   Check((judgement.verdict == Verdict::Correct) == (typed == Compound.CorrectName.view()));

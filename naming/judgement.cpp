@@ -141,17 +141,20 @@ Judgement Unreadable(std::string_view typed, const NameReading& reading, std::st
   return {Verdict::Unreadable, s};
 }
 
-Judgement OtherCompound(const NameReading& reading, const RingCodes& canonical) {
+Judgement OtherCompound(const NameReading& reading, const RingCodes& canonical,
+                        std::string_view name) {
   PlaceRing(reading.ring);
   NameCompound();
   const std::string other(Compound.CorrectName.view());
-  const std::string what = SameGroups(reading.ring, canonical)
-                               ? "That name is of another compound: its groups stand in other "
-                                 "places than in the drawing."
-                               : "That name is of another compound, with other groups than the "
-                                 "drawing.";
-  return {Verdict::OtherCompound, what + " By the drill's rules it is " + Quoted(other) + "." +
-                                      std::string(NamingTheCompound)};
+  std::string sentence = SameGroups(reading.ring, canonical)
+                             ? "That name is of another compound: its groups stand in other "
+                               "places than in the drawing."
+                             : "That name is of another compound, with other groups than the "
+                               "drawing.";
+  // The other compound's name is left out where it holds this one's whole ("2-methylphenol"
+  // beside "phenol"), which it would give away.
+  if (!Contains(other, name)) sentence += " By the drill's rules it is " + Quoted(other) + ".";
+  return {Verdict::OtherCompound, sentence + std::string(NamingTheCompound)};
 }
 
 bool SameForm(const NameReading& typed, const NameReading& drill) {
@@ -234,6 +237,11 @@ std::string OtherNameSentence(const NameReading& typed, SubstituentCode principa
            "table, and your name takes it from another group." +
            std::string(NamingTheCompound);
   }
+  if (typed.parent_form == ParentForm::Trivial) {
+    return "The drill does not use trivial names such as cresol, toluidine, anisidine or "
+           "xylene; it names these compounds with the parent names of its table and prefixes." +
+           std::string(NamingTheCompound);
+  }
   if (typed.parent == CodeHydrogen && ParentExpressesGroup(principal)) {
     return "Your name is built on benzene, as current IUPAC recommendations build some names; "
            "the drill builds it on the parent name of the principal group from its table." +
@@ -275,7 +283,7 @@ Judgement Judge(std::string_view typed, std::string_view name, const RingCodes& 
                                      ", so that it names exactly one compound." +
                                      std::string(NamingTheCompound)};
   }
-  if (!SameMolecule(reading.ring, canonical)) return OtherCompound(reading, canonical);
+  if (!SameMolecule(reading.ring, canonical)) return OtherCompound(reading, canonical, name);
 
   const NameReading drill = ReadName(name);
   if (SameForm(reading, drill)) {

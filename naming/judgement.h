@@ -4,7 +4,9 @@
 // more: whether the answer differs only in its writing, in the order of its prefixes, in
 // its numbering, is another name of the same compound, names another compound, leaves
 // places open or cannot be read at all. Its sentences never hold the program's name of the
-// compound judged, which is still on the screen, unsolved.
+// compound judged, which is still on the screen, unsolved: a near word that would be that
+// name is not suggested, and the name of another compound that holds it whole ("2-methyl-
+// phenol" beside "phenol") is not given.
 #pragma once
 
 #include <string>

@@ -17,7 +17,8 @@ struct Word {
   WordKind kind;
   std::uint8_t value;  // the multiplier's number, the group's code, o/m/p's distance
   ParentForm form = ParentForm::Drill;
-  bool other = false;  // another word for the drill's own
+  bool other = false;       // another word for the drill's own
+  std::uint8_t second = 0;  // the second group of a trivial parent name
 };
 
 constexpr Word Words[] = {
@@ -52,6 +53,10 @@ constexpr Word Words[] = {
     {"benzene", WordKind::Parent, CodeHydrogen, ParentForm::Benzene},
     {"benzenamine", WordKind::Parent, 5, ParentForm::Systematic},
     {"benzenol", WordKind::Parent, 3, ParentForm::Systematic},
+    {"cresol", WordKind::Parent, 3, ParentForm::Trivial, false, 8},
+    {"toluidine", WordKind::Parent, 5, ParentForm::Trivial, false, 8},
+    {"anisidine", WordKind::Parent, 5, ParentForm::Trivial, false, 4},
+    {"xylene", WordKind::Parent, 8, ParentForm::Trivial, false, 8},
     {"carboxylic acid", WordKind::Suffix, 1},
     {"carbaldehyde", WordKind::Suffix, 2},
     {"ol", WordKind::Suffix, 3},
@@ -422,6 +427,8 @@ class Reader {
         return Refuse(at, parent_at_ - at, "this belongs before a prefix, not before benzene");
       }
       if (!ReadSuffix(part)) return false;
+    } else if (word.form == ParentForm::Trivial) {
+      if (!ReadTrivialParent(part, match)) return false;
     } else {
       if (!part.Empty()) {
         const std::size_t at = part.Start();
@@ -434,6 +441,50 @@ class Reader {
     SkipBlanks();
     if (i_ < text_.size()) {
       return Refuse(i_, text_.size() - i_, "text after the parent name");
+    }
+    return true;
+  }
+
+  // A trivial parent name holds two groups: its principal group at locant 1, and a second
+  // one ("cresol": OH and CH3) whose place o-, m- or p- gives ("m-cresol"), or its locant
+  // ("3-cresol", "1,3-xylene"); without either the name leaves it open. The second group
+  // is kept as a prefix of the name, after those typed.
+  bool ReadTrivialParent(const Pending& part, const Match& match) {
+    reading_.parent_count = 1;
+    reading_.parent_locants = Bit(1);
+    if (!AddGroups(2, parent_at_, match.length)) return false;
+    LocantSet second = 0;
+    if (part.multiplier > 0) {
+      return Refuse(part.multiplier_at, part.multiplier_length,
+                    "this belongs before a prefix, not before the parent");
+    }
+    if (part.ortho_meta_para > 0) {
+      if (reading_.ortho_meta_para) {
+        return Refuse(part.ortho_meta_para_at, part.ortho_meta_para_length,
+                      "a second o-, m- or p-");
+      }
+      second = Bit(1 + part.ortho_meta_para);
+      trivial_ortho_meta_para_ = true;
+    } else if (part.locant_count > 0) {
+      const LocantSet others = static_cast<LocantSet>(part.locants & ~Bit(1));
+      if (std::popcount(others) != 1 || part.locant_count != (part.locants & Bit(1) ? 2 : 1)) {
+        return Refuse(part.locants_at, parent_at_ - part.locants_at,
+                      "the locant of the second group of this parent is wrong");
+      }
+      second = others;
+    }
+    for (std::size_t k = 0; k < reading_.prefix_count; ++k) {
+      if (reading_.prefixes[k].group == match.word->second) {
+        return Refuse(parent_at_, match.length,
+                      "this parent holds a group that the name cites as a prefix too");
+      }
+    }
+    const std::size_t k = reading_.prefix_count++;
+    reading_.prefixes[k] = {match.word->second, 1, second, part.locant_count > 0, true, false};
+    for (std::size_t l = 1; l <= RingSize; ++l) {
+      locant_at_[k][l] = part.ortho_meta_para > 0 ? part.ortho_meta_para_at
+                         : part.locant_count > 0  ? part.locant_at[l]
+                                                  : parent_at_;
     }
     return true;
   }
@@ -511,6 +562,7 @@ class Reader {
       }
     }
     if (reading_.ortho_meta_para) return PlaceOrthoMetaPara(cited);
+    reading_.ortho_meta_para = trivial_ortho_meta_para_;
 
     // Groups without locants are placed only where their places follow from the name:
     // one kind that fills every open place, or on plain benzene one group, or five of one
@@ -596,6 +648,7 @@ class Reader {
   std::size_t groups_ = 0;
   std::size_t parent_at_ = 0;
   bool parent_cited_ = false;
+  bool trivial_ortho_meta_para_ = false;
   std::array<std::array<std::size_t, RingSize + 1>, RingSize> locant_at_{};
   std::uint8_t ortho_meta_para_ = 0;
   std::size_t ortho_meta_para_at_ = 0;

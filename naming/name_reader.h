@@ -6,8 +6,10 @@
 // "benzenamine", "benzenol", "benzenecarboxylic acid", "benzenecarbaldehyde" and
 // "benzenecarbonitrile", with the parent's group multiplied ("benzene-1,3-diol") or cited
 // again as a prefix ("3-hydroxyphenol"); "o-", "m-" and "p-" (or "ortho-", "meta-",
-// "para-") for two groups; multipliers "di" to "hexa" with their locants; hyphens, commas
-// and blanks as people type them. Letter case is ignored.
+// "para-") for two groups; the trivial names "cresol", "toluidine", "anisidine" and
+// "xylene" with o-, m-, p- or a locant for their second group ("4-chloro-m-cresol");
+// multipliers "di" to "hexa" with their locants; hyphens, commas and blanks as people type
+// them. Letter case is ignored.
 //
 // Besides the ring, the reading keeps what the judgement of an answer asks about: the
 // parent and its form, the prefixes in the order typed with their locants, and which of
@@ -36,6 +38,7 @@ enum class ParentForm : std::uint8_t {
   Benzene,     // "benzene": every group is a prefix
   Drill,       // a parent name of the catalogue: "phenol", "benzoic acid", ...
   Systematic,  // "benzenamine", "benzenol", or benzene with a suffix: "benzene-1,3-diol"
+  Trivial,     // "cresol", "toluidine", "anisidine", "xylene": two groups in one word
 };
 
 // Locants as bits 1 to 6 of a mask; bit 0 is never set.
@@ -68,7 +71,8 @@ struct NameReading {
   LocantSet parent_locants = 0;
 
   // The prefixes in the order typed; the parent's own group when cited again as a prefix
-  // ("3-hydroxyphenol") is one of them.
+  // ("3-hydroxyphenol") is one of them, and so is the second group of a trivial parent
+  // name, last.
   std::array<PrefixReading, RingSize> prefixes{};
   std::size_t prefix_count = 0;
   bool ortho_meta_para = false;  // "o-", "m-", "p-", "ortho-", "meta-" or "para-"

@@ -79,11 +79,17 @@ TEST(JudgeAnswer, OneRowPerVerdictAndTheCasesOfPrecedence) {
       {"Cl,Cl,H,H,H,H", "dichlorobenzene", Verdict::Incomplete, "give every prefix"},
       {"CH=CH2,H,H,OH,H,H", "4-ethenylphenol", Verdict::OtherName, "\"vinyl\""},
       {"COOH,H,H,OH,H,H", "4-carboxyphenol", Verdict::OtherName, "another group"},
+      {"OH,H,CH3,Cl,H,H", "4-chloro-m-cresol", Verdict::OtherName, "trivial names"},
       {"H,NO2,H,H,H,H", "1-nitrobenzene", Verdict::Numbering, "only one group"},
       {"NO2,Br,H,H,H,H", "1-bromo-2-nitrobenzene", Verdict::Numbering,
        "Locant 1 belongs to the principal group"},
       {"OH,F,H,NO2,H,NO2", "6-fluoro-4,2-dinitrophenol", Verdict::Order, "increasing order"},
-      // A near word that is the answer itself is not suggested.
+      // A near word that is the answer itself is not suggested, nor the name of another
+      // compound that holds the answer whole.
+      {"H,H,H,OH,H,H", "2-methylbenzenol", Verdict::OtherCompound,
+       "with other groups than the drawing. See Help: Naming the compound."},
+      {"H,H,H,OH,H,H", "benzoic acid", Verdict::OtherCompound,
+       "By the drill's rules it is \"benzoic acid\"."},
       {"H,H,H,OH,H,H", "phenl", Verdict::Unreadable, "from character 1 on (\"phenl\")"},
       {"H,H,H,OH,H,H", "phenol phenol", Verdict::Unreadable, "from character 8 on:"},
       {"COOH,H,H,H,H,H", "Benzoic Acid", Verdict::Typing, "letter case"},

@@ -46,7 +46,7 @@ TEST(ReadName, OtherFormsOfNamesReadAsTheRingTheyMean) {
     SubstituentCode parent;
   };
   const ParentForm drill = ParentForm::Drill, benzene = ParentForm::Benzene,
-                   systematic = ParentForm::Systematic;
+                   systematic = ParentForm::Systematic, trivial = ParentForm::Trivial;
   const Row rows[] = {
       // Letter case, blanks, hyphens and commas as people type them.
       {"2-Bromo-4-Methyl-5-Nitroaniline", "NH2,Br,H,CH3,NO2,H", drill, 5},
@@ -93,6 +93,15 @@ TEST(ReadName, OtherFormsOfNamesReadAsTheRingTheyMean) {
       {"meta bromochlorobenzene", "Br,H,Cl,H,H,H", benzene, CodeHydrogen},
       {"para-dimethylbenzene", "CH3,H,H,CH3,H,H", benzene, CodeHydrogen},
       {"p-formylbenzoic acid", "COOH,H,H,CHO,H,H", drill, 1},
+      // Trivial names with the place of their second group.
+      {"m-cresol", "OH,H,CH3,H,H,H", trivial, 3},
+      {"4-cresol", "OH,H,H,CH3,H,H", trivial, 3},
+      {"4-chloro-m-cresol", "OH,H,CH3,Cl,H,H", trivial, 3},
+      {"p-toluidine", "NH2,H,H,CH3,H,H", trivial, 5},
+      {"4,6-dinitro-o-toluidine", "NH2,CH3,H,NO2,H,NO2", trivial, 5},
+      {"ortho-anisidine", "NH2,OCH3,H,H,H,H", trivial, 5},
+      {"1,3-xylene", "CH3,H,CH3,H,H,H", trivial, 8},
+      {"P-Xylene", "CH3,H,H,CH3,H,H", trivial, 8},
   };
   for (const Row& row : rows) {
     const NameReading reading = ReadName(row.typed);
@@ -126,9 +135,10 @@ TEST(ReadName, KeepsThePrefixesInTheOrderTypedWithTheirLocantsAndWords) {
 }
 
 TEST(ReadName, NamesThatLeavePlacesOpenAreIncompleteNotGuessed) {
-  for (std::string_view typed : {"dichlorobenzene", "chlorophenol", "benzenediol",
-                                 "2-bromochlorobenzene", "tetrachlorophenol", "bromochlorobenzene",
-                                 "benzene-dicarboxylic acid", "3-nitro-methylphenol"}) {
+  for (std::string_view typed :
+       {"dichlorobenzene", "chlorophenol", "benzenediol", "2-bromochlorobenzene",
+        "tetrachlorophenol", "bromochlorobenzene", "benzene-dicarboxylic acid",
+        "3-nitro-methylphenol", "cresol", "chloro-p-xylene"}) {
     const NameReading reading = ReadName(typed);
     EXPECT_EQ(reading.outcome, ReadOutcome::Incomplete) << typed << ": " << reading.reason;
     EXPECT_FALSE(reading.reason.empty()) << typed;
@@ -193,6 +203,12 @@ TEST(ReadName, RefusesWithThePlaceTheReasonAndTheNearestWord) {
       {"o-p-dichlorobenzene", 2, 1, "stand before a prefix, alone", ""},
       {"o-chloro-m-nitrobenzene", 9, 1, "a second o-, m- or p-", ""},
       {"2-o-chlorophenol", 2, 1, "stand before a prefix, alone", ""},
+      // Trivial names.
+      {"2,4-dinitro-o-toluidine", 12, 1, "locant 2 is given to two groups", ""},
+      {"2,5-xylene", 0, 4, "the locant of the second group of this parent is wrong", ""},
+      {"2-methyl-p-cresol", 11, 6, "cites as a prefix too", ""},
+      {"o-chloro-m-cresol", 9, 1, "a second o-, m- or p-", ""},
+      {"dixylene", 0, 2, "not before the parent", ""},
   };
   for (const Row& row : rows) {
     const NameReading reading = ReadName(row.typed);
