@@ -375,7 +375,7 @@ class Reader {
           return Refuse(i_, 0, "the name is empty");
         }
         return Refuse(i_, 0,
-                      part.Empty() ? "the name ends without its parent (benzene, phenol, ...)"
+                      part.Empty() ? "the name ends without its parent name"
                                    : "the name ends before its prefix");
       }
       const char c = text_[i_];

@@ -92,6 +92,7 @@ TEST(JudgeAnswer, OneRowPerVerdictAndTheCasesOfPrecedence) {
        "By the drill's rules it is \"benzoic acid\"."},
       {"H,H,H,OH,H,H", "phenl", Verdict::Unreadable, "from character 1 on (\"phenl\")"},
       {"H,H,H,OH,H,H", "phenol phenol", Verdict::Unreadable, "from character 8 on:"},
+      {"H,H,H,OH,H,H", "2-chloro", Verdict::Unreadable, "ends without its parent name"},
       {"COOH,H,H,H,H,H", "Benzoic Acid", Verdict::Typing, "letter case"},
       {"COOH,H,H,H,H,H", "benzoicacid", Verdict::Typing, "Only the writing differs"},
   };
