@@ -316,13 +316,14 @@ class Reader {
   }
 
   // Checks that the locants agree with the multiplier; count is then the number of groups.
-  bool CheckCount(const Pending& part, std::size_t word_at, std::uint8_t& count) {
+  bool CheckCount(const Pending& part, std::size_t word_at, std::size_t word_length,
+                  std::uint8_t& count) {
     count = part.multiplier > 0 ? part.multiplier : 1;
     if (part.locant_count == 0 || part.locant_count == count) return true;
     const std::string locants =
         std::to_string(part.locant_count) + (part.locant_count == 1 ? " locant" : " locants");
     if (part.multiplier == 0) {
-      return Refuse(word_at, 0,
+      return Refuse(word_at, word_length,
                     locants + " for one group: the multiplier (di, tri, ...) is missing");
     }
     return Refuse(part.multiplier_at, part.multiplier_length,
@@ -349,7 +350,7 @@ class Reader {
 
   bool AddPrefix(const Pending& part, const Match& match) {
     std::uint8_t count = 0;
-    if (!CheckCount(part, i_, count)) return false;
+    if (!CheckCount(part, i_, match.length, count)) return false;
     const SubstituentCode group = match.word->value;
     for (std::size_t k = 0; k < reading_.prefix_count; ++k) {
       if (reading_.prefixes[k].group == group) {
@@ -522,7 +523,9 @@ class Reader {
       return Refuse(i_, 0, "the name ends before the suffix (-diol, -diamine, ...)");
     }
     std::uint8_t count = 0;
-    if (!CheckCount(part, i_, count) || !AddGroups(count, i_, match.length)) return false;
+    if (!CheckCount(part, i_, match.length, count) || !AddGroups(count, i_, match.length)) {
+      return false;
+    }
     reading_.parent_form = ParentForm::Systematic;
     reading_.parent = match.word->value;
     reading_.parent_count = count;

@@ -174,7 +174,8 @@ TEST(ReadName, RefusesWithThePlaceTheReasonAndTheNearestWord) {
       {"2-chl\xC3\xB6ro", 2, 3, "unknown word", ""},
       {"2-\xC3\xB6", 2, 1, "character that no name holds", ""},
       // Locants against their multiplier, above 6, twice, on the parent's own place.
-      {"2,4-chlorophenol", 4, 0, "2 locants for one group: the multiplier", ""},
+      {"2,4-chlorophenol", 4, 6, "2 locants for one group: the multiplier", ""},
+      {"benzene-1,3-ol", 12, 2, "2 locants for one group", ""},
       {"2-dichlorophenol", 2, 2, "1 locant for a multiplier of 2 groups", ""},
       {"2,3,4-dichlorophenol", 6, 2, "3 locants for a multiplier of 2 groups", ""},
       {"2,7-dichlorophenol", 2, 1, "locant 7: a benzene ring has locants 1 to 6", ""},
