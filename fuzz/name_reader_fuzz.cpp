@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   switch (reading.outcome) {
     case ReadOutcome::Refused:
       Check(reading.position <= text.size() && reading.length <= text.size() - reading.position);
+      Check(reading.length > 0 || reading.position == text.size());
       Check(fuzzing::IsOneLine(reading.reason));
       break;
     case ReadOutcome::Incomplete:
