@@ -111,11 +111,13 @@ std::string TypingSentence(std::string_view typed, std::string_view name) {
     return std::string("Only the letter case differs: the drill writes names in small letters.") +
            std::string(UsingTheProgram);
   }
+  const bool capitals =
+      std::any_of(typed.begin(), typed.end(), [](char c) { return c != Lower(c); });
   return std::string(
              "Only the writing differs: commas between locants (\"1,3\"), a hyphen after the "
-             "locants and between prefixes, no blanks but the one inside a parent name that "
-             "has one, and small letters.") +
-         std::string(UsingTheProgram);
+             "locants and between prefixes, and no blanks but the one inside a parent name that "
+             "has one") +
+         (capitals ? "; and small letters." : ".") + std::string(UsingTheProgram);
 }
 
 Judgement Unreadable(std::string_view typed, const NameReading& reading, std::string_view name) {
