@@ -519,7 +519,12 @@ class Reader {
         i_ = after_parent;  // plain benzene
         return true;
       }
-      if (i_ < text_.size()) return RefuseUnknown(true);
+      if (AtLetter()) return RefuseUnknown(true);
+      if (i_ < text_.size()) {
+        return Refuse(i_, 1,
+                      text_[i_] == ',' ? "a comma stands only between two locants"
+                                       : "a character that no name holds");
+      }
       return Refuse(i_, 0, "the name ends before the suffix (-diol, -diamine, ...)");
     }
     std::uint8_t count = 0;

@@ -196,6 +196,8 @@ TEST(ReadName, RefusesWithThePlaceTheReasonAndTheNearestWord) {
       {"2-phenol", 0, 2, "before the parent", ""},
       {"dibenzene", 0, 2, "not before benzene", ""},
       {"1,3-benzene", 11, 0, "ends before the suffix", ""},
+      {"benzene-1,3-.diol", 12, 1, "character that no name holds", ""},
+      {"benzene-1,3-,diol", 12, 1, "a comma stands only between two locants", ""},
       {"heptachlorobenzene", 0, 18, "unknown word", ""},
       {"hexachlorophenol", 10, 6, "more groups than a benzene ring has places", ""},
       // o-, m- and p-.
