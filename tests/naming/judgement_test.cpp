@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/generation_outcomes.h"
 #include "naming/naming.h"
@@ -164,6 +166,81 @@ TEST(JudgeAnswer, OverTheAnswerKeyEveryOrientationOfACompoundIsTheSameCompound) 
     }
   }
   EXPECT_GT(ties, 0u);
+}
+
+// A piece of a name: "2,4-dichloro".
+std::string Piece(SubstituentCode group, const std::vector<std::size_t>& locants,
+                  std::string_view prefix) {
+  std::string piece;
+  for (std::size_t locant : locants) {
+    if (!piece.empty()) piece += ',';
+    piece += std::to_string(locant);
+  }
+  return piece + "-" + std::string(MultiplierPrefix[locants.size()]) +
+         std::string(prefix.empty() ? SubstituentTable[group].Prefix : prefix);
+}
+
+TEST(JudgeAnswer, OverTheAnswerKeyOtherFormsOfEachNameAreJudgedByWhatDiffers) {
+  // From the drill's own numbering of every ring of the key (on a stride): the prefixes in
+  // another order, the name built on benzene, and the other words for CHO and CH=CH2.
+  const std::vector<RingCodes> rings = GenerableRings();
+  std::size_t orders = 0, benzenes = 0, words = 0;
+  for (std::size_t i = 0; i < rings.size(); i += 3) {
+    const std::string name = NameOf(rings[i]);
+    const RingCodes canonical = Compound.Canonical;
+    const SubstituentCode principal = canonical[1];
+    if (CountSubstituents(canonical) < 2) continue;  // no locants
+    // The pieces in alphabetical order, for the parent and for benzene.
+    std::vector<std::string> pieces, benzene_pieces;
+    for (std::size_t place = 1; place < SubstituentKinds; ++place) {
+      const SubstituentCode group = AlphabeticalOrder[place];
+      std::vector<std::size_t> locants, all;
+      for (std::size_t l = 1; l <= RingSize; ++l) {
+        if (canonical[l] != group) continue;
+        all.push_back(l);
+        if (l > 1 || !ParentExpressesGroup(principal)) locants.push_back(l);
+      }
+      if (!locants.empty()) pieces.push_back(Piece(group, locants, ""));
+      if (!all.empty()) benzene_pieces.push_back(Piece(group, all, ""));
+    }
+    const std::string parent(SubstituentTable[principal].ParentName);
+    auto join = [](const std::vector<std::string>& parts, std::string_view last) {
+      std::string text;
+      for (const std::string& part : parts) text += (text.empty() ? "" : "-") + part;
+      return text + std::string(last);
+    };
+    ASSERT_EQ(join(pieces, parent), name) << "the pieces are not the drill's";
+
+    if (pieces.size() >= 2) {
+      std::vector<std::string> swapped = pieces;
+      std::swap(swapped[0], swapped[1]);
+      const Judgement order = JudgeAnswer(rings[i], join(swapped, parent));
+      EXPECT_EQ(order.verdict, Verdict::Order) << join(swapped, parent) << ": " << order.sentence;
+      ++orders;
+    }
+    if (ParentExpressesGroup(principal)) {
+      const std::string on_benzene = join(benzene_pieces, "benzene");
+      const Judgement other = JudgeAnswer(rings[i], on_benzene);
+      EXPECT_EQ(other.verdict, Verdict::OtherName) << on_benzene << ": " << other.sentence;
+      EXPECT_NE(other.sentence.find("built on benzene"), std::string::npos) << other.sentence;
+      ++benzenes;
+    }
+    for (const auto& [drill, other] :
+         {std::pair<std::string_view, std::string_view>{"methanoyl", "formyl"},
+          {"vinyl", "ethenyl"}}) {
+      const std::size_t at = name.find(drill);
+      if (at == std::string::npos) continue;
+      const std::string renamed =
+          name.substr(0, at) + std::string(other) + name.substr(at + drill.size());
+      const Judgement judgement = JudgeAnswer(rings[i], renamed);
+      EXPECT_EQ(judgement.verdict, Verdict::OtherName) << renamed << ": " << judgement.sentence;
+      EXPECT_NE(judgement.sentence.find(other), std::string::npos) << judgement.sentence;
+      ++words;
+    }
+  }
+  EXPECT_GT(orders, 10'000u);
+  EXPECT_GT(benzenes, 10'000u);
+  EXPECT_GT(words, 1'000u);
 }
 
 }  // namespace
