@@ -210,9 +210,9 @@ std::string NumberingSentence(const NameReading& typed, const RingCodes& canonic
   }
   const unsigned typed_weight = Weight(typed.ring);
   if (typed_weight == Weight(canonical)) {
-    return "Your numbering has the same weighted sum as the drill's; on such a tie the drill "
-           "takes the numbering that runs clockwise on the screen, or of two that run the same "
-           "way the one whose locant 1 comes first from the upper right." +
+    return "Your numbering has the same weighted sum as the drill's. On a tie the drill "
+           "takes the numbering that runs clockwise on the screen, then the one that starts "
+           "first counting clockwise from the upper right." +
            std::string(NamingTheCompound);
   }
   if (LowerLocants(typed.ring, canonical)) {

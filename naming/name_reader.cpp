@@ -162,6 +162,10 @@ std::string_view NearestWord(std::string_view text, std::size_t i, bool after_be
   length = 0;
   while (i + length < text.size() && IsLetter(text[i + length])) ++length;
   if (n == 0) return {};
+  // The letters before the first blank or hyphen: a word without a blank of its own is
+  // compared with these only.
+  std::size_t unbroken = 1;
+  while (unbroken < n && ends[unbroken] == ends[unbroken - 1] + 1) ++unbroken;
 
   std::string_view nearest;
   std::size_t nearest_distance = 3, nearest_end = 0;
@@ -173,6 +177,7 @@ std::string_view NearestWord(std::string_view text, std::size_t i, bool after_be
     for (char c : word.text) {
       if (c != ' ') w[m++] = c;
     }
+    const std::size_t letters = m == word.text.size() ? unbroken : n;
     // d[a][b]: the distance between the first a letters of the word and the first b of
     // the run, kept for the last three rows.
     std::size_t d[3][MaxRun + 1];
@@ -191,10 +196,13 @@ std::string_view NearestWord(std::string_view text, std::size_t i, bool after_be
       }
     }
     const std::size_t* last = d[m % 3];
-    // The start of the run that comes nearest, the longer one of two as near.
+    // The start of the run that comes nearest; of two as near, the one whose length is
+    // nearer the word's, and of those the shorter: "methly" for "methyl", not "methl";
+    // "chlor" for "chloro", not "chlorob".
+    auto apart = [m](std::size_t b) { return b > m ? b - m : m - b; };
     std::size_t best = 1;
-    for (std::size_t b = 2; b <= n; ++b) {
-      if (last[b] <= last[best]) best = b;
+    for (std::size_t b = 2; b <= letters; ++b) {
+      if (last[b] < last[best] || (last[b] == last[best] && apart(b) < apart(best))) best = b;
     }
     const std::size_t allowed = m <= 5 ? 1 : 2;
     if (last[best] <= allowed && last[best] < nearest_distance) {

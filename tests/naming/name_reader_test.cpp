@@ -161,6 +161,7 @@ TEST(ReadName, RefusesWithThePlaceTheReasonAndTheNearestWord) {
       {"chlorobenzen", 6, 6, "unknown word", "benzene"},
       {"2-chloro-toulene", 9, 7, "unknown word", "toluene"},
       {"2,4-dicloro phenol", 6, 5, "unknown word", "chloro"},
+      {"1,3-dichlor benzene", 6, 5, "unknown word", "chloro"},
       {"2-brmo-4-nitrophenol", 2, 4, "unknown word", "bromo"},
       {"2-chloro-4-xyzphenol", 11, 9, "unknown word", ""},
       {"benzene-1,3-dioll", 16, 1, "text after the parent", ""},
