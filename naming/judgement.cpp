@@ -198,27 +198,47 @@ std::string OrderSentence(const NameReading& typed) {
          std::string(NamingTheCompound);
 }
 
+// Whether the typed numbering a is the one current IUPAC recommendations would rather take
+// than the drill's b: lower locants at the first point of difference, or with the same
+// locants the lower ones for the prefix cited first in alphabetical order.
+bool IupacPrefers(const RingCodes& a, const RingCodes& b) {
+  if (LowerLocants(a, b)) return true;
+  if (LowerLocants(b, a)) return false;
+  for (std::size_t place = 1; place < SubstituentKinds; ++place) {
+    const SubstituentCode group = AlphabeticalOrder[place];
+    for (std::size_t locant = 1; locant <= RingSize; ++locant) {
+      if ((a[locant] == group) != (b[locant] == group)) return a[locant] == group;
+    }
+  }
+  return false;
+}
+
 std::string NumberingSentence(const NameReading& typed, const RingCodes& canonical,
                               SubstituentCode principal) {
   if (CountGroups(typed) == 1) {
     return "A ring with only one group takes no locant." + std::string(NamingTheCompound);
   }
-  if (typed.ring[1] != principal) {
-    return "Locant 1 belongs to the principal group, the one highest in the drill's table; "
-           "the other locants follow from it." +
-           std::string(NamingTheCompound);
-  }
-  const unsigned typed_weight = Weight(typed.ring);
-  if (typed_weight == Weight(canonical)) {
+  const bool principal_first = typed.ring[1] == principal;
+  if (principal_first && Weight(typed.ring) == Weight(canonical)) {
     return "Your numbering has the same weighted sum as the drill's. On a tie the drill "
            "takes the numbering that runs clockwise on the screen, then the one that starts "
            "first counting clockwise from the upper right." +
            std::string(NamingTheCompound);
   }
-  if (LowerLocants(typed.ring, canonical)) {
-    return "Your numbering gives the lowest locants, as current IUPAC recommendations number "
-           "a ring; the drill instead takes the numbering with the smallest weighted sum, which "
-           "puts the groups highest in its table at the lowest locants." +
+  if (IupacPrefers(typed.ring, canonical)) {
+    return std::string(principal_first
+                           ? "Your numbering gives the lowest locants, as current IUPAC "
+                             "recommendations number a ring; the drill instead takes the "
+                             "numbering with the smallest weighted sum, which puts the groups "
+                             "highest in its table at the lowest locants."
+                           : "Your numbering gives the lowest locants, as current IUPAC "
+                             "recommendations number a ring; the drill instead gives locant 1 "
+                             "to its principal group, the one highest in its table.") +
+           std::string(NamingTheCompound);
+  }
+  if (!principal_first) {
+    return "Locant 1 belongs to the principal group, the one highest in the drill's table; "
+           "the other locants follow from it." +
            std::string(NamingTheCompound);
   }
   return "The drill numbers the ring the way that gives the smallest weighted sum of locants, "

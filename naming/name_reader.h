@@ -14,7 +14,7 @@
 // Besides the ring, the reading keeps what the judgement of an answer asks about: the
 // parent and its form, the prefixes in the order typed with their locants, and which of
 // the other words and forms were used. The text is read once, left to right, without
-// allocating unless it is refused.
+// allocating unless it is refused or leaves places open (the reason is then written).
 #pragma once
 
 #include <array>

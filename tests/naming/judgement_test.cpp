@@ -83,8 +83,12 @@ TEST(JudgeAnswer, OneRowPerVerdictAndTheCasesOfPrecedence) {
       {"COOH,H,H,OH,H,H", "4-carboxyphenol", Verdict::OtherName, "another group"},
       {"OH,H,CH3,Cl,H,H", "4-chloro-m-cresol", Verdict::OtherName, "trivial names"},
       {"H,NO2,H,H,H,H", "1-nitrobenzene", Verdict::Numbering, "only one group"},
-      {"NO2,Br,H,H,H,H", "1-bromo-2-nitrobenzene", Verdict::Numbering,
+      {"NO2,H,Br,H,H,H", "1-bromo-5-nitrobenzene", Verdict::Numbering,
        "Locant 1 belongs to the principal group"},
+      // With the same locants, current IUPAC recommendations give the lower one to the
+      // prefix cited first.
+      {"NO2,Br,H,H,H,H", "1-bromo-2-nitrobenzene", Verdict::Numbering,
+       "as current IUPAC recommendations number a ring; the drill instead gives locant 1"},
       {"OH,F,H,NO2,H,NO2", "6-fluoro-4,2-dinitrophenol", Verdict::Order, "increasing order"},
       // A near word that is the answer itself is not suggested, nor the name of another
       // compound that holds the answer whole.
