@@ -10,6 +10,11 @@
 // SD records: every ring the program can show as the SD record of cyclonym-name --all
 // --format sdf (MOL block, name, ring), appended to a string that is reused. Goal: no
 // allocation per record, and the whole answer key well under a second.
+// Reading the answer key: every name the program can give, shuffled, read back to its
+// ring. Goal: at least a million names a second, so that cyclonym-name --read takes the
+// whole key in well under a second; no allocation for a name that reads.
+// Judging a near miss: an answer that names another compound of the key, read, compared
+// and named again by the program's rules, as the feedback window's sentence asks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +29,8 @@
 #include "model/generation_outcomes.h"
 #include "model/generator.h"
 #include "model/random.h"
+#include "naming/judgement.h"
+#include "naming/name_reader.h"
 #include "naming/naming.h"
 #include "tools/common/ring_notation.h"
 
@@ -153,6 +160,53 @@ void BM_GenerateCompoundSeededOnce(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GenerateCompoundSeededOnce);
+
+// Every name of the answer key, shuffled.
+std::vector<std::string> ShuffledNames() {
+  std::vector<std::string> names;
+  for (const RingCodes& ring : GenerableRings()) {
+    PlaceRing(ring);
+    NameCompound();
+    names.emplace_back(Compound.CorrectName.view());
+  }
+  std::shuffle(names.begin(), names.end(), std::mt19937(1729));
+  return names;
+}
+
+void BM_ReadAnswerKey(benchmark::State& state) {
+  const std::vector<std::string> names = ShuffledNames();
+  std::size_t next = 0;
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    NameReading reading = ReadName(names[next]);
+    benchmark::DoNotOptimize(reading);
+    if (++next == names.size()) next = 0;
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["allocs_per_name"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ReadAnswerKey);
+
+void BM_JudgeOtherCompound(benchmark::State& state) {
+  std::vector<RingCodes> rings = GenerableRings();
+  std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
+  std::vector<std::string> names;
+  for (const RingCodes& ring : rings) {
+    PlaceRing(ring);
+    NameCompound();
+    names.emplace_back(Compound.CorrectName.view());
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    Judgement judgement = JudgeAnswer(rings[next], names[(next + 1) % names.size()]);
+    benchmark::DoNotOptimize(judgement);
+    if (++next == rings.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_JudgeOtherCompound);
 
 }  // namespace
 }  // namespace cyclonym

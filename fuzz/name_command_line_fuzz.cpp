@@ -33,6 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (options.all || options.random > 0) {
         Check(options.rings.empty() && !options.canonical);
       }
+      if (options.read || options.check) {
+        Check(!(options.read && options.check) && !options.all && options.random == 0 &&
+              !options.canonical);
+        Check(!options.check || options.rings.size() % 2 == 0);
+      }
       for (const NameOptions::Ring& ring : options.rings) {
         Check(ring.argument >= 1 && ring.argument <= args.size());
         Check(ring.text.data() == args[ring.argument - 1].data());

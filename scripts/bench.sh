@@ -88,7 +88,8 @@ echo "   aims: NameCompound at least 5 million names a second (items_per_second)
 echo "   per name (allocs_per_name 0); NameAllRingsShuffled, every ring the program can show"
 echo "   in shuffled order, at least 12 million names a second, no allocation per name;"
 echo "   NewCompound, the drill's reseed, generate and name; SdfRecordsOfAllRings, no"
-echo "   allocation per record (allocs_per_record 0)"
+echo "   allocation per record (allocs_per_record 0); ReadAnswerKey, every name read back to"
+echo "   its ring, at least a million names a second, no allocation per name"
 "$bench/bench_core" --benchmark_min_time=0.3 --benchmark_out="$scratch/core.json" \
   --benchmark_out_format=json
 # The shuffled naming figure again, beside its aim.

@@ -17,6 +17,7 @@
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
 #include "tools/common/tool_text.h"
+#include "tools/name/answer_lines.h"
 #include "version.h"
 
 namespace cyclonym {
@@ -28,6 +29,8 @@ constexpr std::string_view HelpBefore =
     "       cyclonym-name --all [--format F]\n"
     "       cyclonym-name --random N [--seed S] [--groups MIN-MAX] [--with G,...]\n"
     "                     [--without G,...] [--verbose] [--format F]\n"
+    "       cyclonym-name --read [NAME...]\n"
+    "       cyclonym-name --check [RING NAME]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
     "\n";
@@ -66,6 +69,13 @@ constexpr std::string_view HelpAfter =
     "               object a line with \"ring\", \"name\" and \"smiles\". With\n"
     "               --canonical the ring and its structure are in the numbering of\n"
     "               the name, as the drill program's Redraw shows it\n"
+    "  --read       read names back to rings: each NAME (or line), in the drill's\n"
+    "               form or another (benzene-1,3-diol, p-nitrophenol, m-cresol),\n"
+    "               gives its ring numbered as the name numbers it (locant 1 first)\n"
+    "  --check      judge answers: RING NAME (or several pairs), or with none the\n"
+    "               lines RING<TAB>NAME of standard input; prints the verdict\n"
+    "               (correct, typing, order, numbering, other-name, other-compound,\n"
+    "               incomplete, unreadable), a tab, and a sentence for the student\n"
     "  --help       show this text\n"
     "  --version    print the version\n"
     "\n"
@@ -73,6 +83,10 @@ constexpr std::string_view HelpAfter =
     "only those that pass are kept, so the same seed and filters give the same\n"
     "compounds, and without them the set is the drill's own. Filters that no compound\n"
     "of the drill can pass are refused.\n"
+    "\n"
+    "With --read, a name that cannot be read, or leaves places open, is refused like\n"
+    "a ring, with the character where reading stopped; with --check, a line without\n"
+    "a tab or with a ring that cannot be read.\n"
     "\n"
     "A ring that cannot be read is reported on standard error with its line or\n"
     "argument number, and the others are still named. Exit status: 0 when every ring\n"
@@ -105,6 +119,11 @@ class Namer {
   // Names one ring, or reports why it cannot; where says which input it came from. Returns
   // false once the output has failed.
   bool Name(std::string_view text, std::string_view where) {
+    if (options_.read || options_.check) {
+      const bool taken =
+          options_.read ? ReadNameLine(text, line_, error_) : CheckAnswerLine(text, line_, error_);
+      return Answer(taken, where);
+    }
     RingCodes ring{};
     if (!ParseRing(text, ring, error_)) {
       Refuse(where, error_);
@@ -120,6 +139,11 @@ class Namer {
       out_ << Compound.CorrectName << '\n';
     }
     return !output_.Failed(out_);
+  }
+
+  // --check on the command line: a ring and a name.
+  bool Check(std::string_view ring, std::string_view name, std::string_view where) {
+    return Answer(CheckAnswer(ring, name, line_, error_), where);
   }
 
   void Refuse(std::string_view where, std::string_view why) {
@@ -139,12 +163,24 @@ class Namer {
     out_ << record_;
   }
 
+  // Writes the line of --read or --check, or reports why there is none.
+  bool Answer(bool taken, std::string_view where) {
+    if (!taken) {
+      Refuse(where, error_);
+      return true;
+    }
+    errno = 0;
+    out_ << line_ << '\n';
+    return !output_.Failed(out_);
+  }
+
   const NameOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
   OutputState& output_;
   std::string error_;
   std::string record_;
+  std::string line_;
   bool refused_ = false;
 };
 
@@ -324,6 +360,24 @@ bool FinishOutput(std::ostream& out, std::ostream& err, OutputState& output) {
   return false;
 }
 
+// --read and --check go with no other way of working, nor with each other; --check takes
+// its rings and names in pairs.
+bool CheckAnswerOptions(const NameOptions& options, std::string& error) {
+  if (!options.read && !options.check) return true;
+  const std::string_view mode = options.read ? "--read" : "--check";
+  if (options.read && options.check) {
+    error = "--read and --check do not go together";
+  } else if (options.all || options.random > 0 || options.canonical ||
+             options.format != NameFormat::Tsv) {
+    error = std::string(mode) + " takes no --all, --random, --canonical or --format";
+  } else if (options.check && options.rings.size() % 2 != 0) {
+    error = "--check takes a RING and a NAME";
+  } else {
+    return true;
+  }
+  return false;
+}
+
 int UsageError(std::ostream& err, std::string_view message) {
   err << "cyclonym-name: " << message << "; see cyclonym-name --help\n";
   return ExitUsage;
@@ -379,6 +433,10 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         } else if (!ReadFilterOption(arg, args[++i], options.filter, error)) {
           return false;
         }
+      } else if (arg == "--read") {
+        options.read = true;
+      } else if (arg == "--check") {
+        options.check = true;
       } else if (arg == "--random" || arg == "--seed") {
         if (i + 1 == args.size()) {
           error = std::string(arg) + " needs a number";
@@ -429,7 +487,7 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
     error = std::string(random_only) + " goes with --random";
     return false;
   }
-  return true;
+  return CheckAnswerOptions(options, error);
 }
 
 int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -466,6 +524,12 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
     WriteRandomCompounds(options, out, err, output);
   } else if (options.rings.empty()) {
     read = NameLines(in, namer, err);
+  } else if (options.check) {
+    for (std::size_t i = 0; i + 1 < options.rings.size(); i += 2) {
+      const NameOptions::Ring& ring = options.rings[i];
+      const std::string where = "argument " + std::to_string(ring.argument);
+      if (!namer.Check(ring.text, options.rings[i + 1].text, where)) break;
+    }
   } else {
     for (const NameOptions::Ring& ring : options.rings) {
       if (!namer.Name(ring.text, "argument " + std::to_string(ring.argument))) break;

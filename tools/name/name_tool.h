@@ -27,6 +27,8 @@ struct NameOptions {
   bool version = false;  // --version: nothing else is read
   bool canonical = false;
   bool all = false;
+  bool read = false;         // --read: the rings are names to read back to rings
+  bool check = false;        // --check: the rings are pairs of a ring and an answer to judge
   std::uint64_t random = 0;  // compounds to make; 0 when --random is not given
   bool seeded = false;
   std::uint64_t seed = 0;

@@ -1,0 +1,93 @@
+// Fuzzes the name reader and the judgement of answers with any bytes as a typed name.
+//
+// A refusal points into the text and says why in one printable line; a name that reads
+// completely names a compound whose own name reads back to it, and judged against that
+// compound it is always the same compound, whatever its form. The judgement's sentence is
+// one printable line that never gives the answer away, and the compound on the screen is
+// left as it was.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz/fuzz_args.h"
+#include "model/compound.h"
+#include "naming/judgement.h"
+#include "naming/name_reader.h"
+#include "naming/naming.h"
+
+namespace {
+
+using namespace cyclonym;
+using fuzzing::Check;
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
+// Judges typed against ring, checking what holds of every judgement; returns the verdict.
+Verdict Judge(const RingCodes& ring, std::string_view typed) {
+  const CompoundRecord before = Compound;
+  const Judgement judgement = JudgeAnswer(ring, typed);
+  Check(Compound.Ring == before.Ring && Compound.Canonical == before.Canonical &&
+        Compound.Labels == before.Labels && Compound.Principal == before.Principal &&
+        Compound.CorrectName == before.CorrectName);
+  Check(fuzzing::IsOneLine(judgement.sentence));
+
+  PlaceRing(ring);
+  NameCompound();
+  // The bare ring, which the drill never shows, is named "benzene", a word of the rules.
+  if (judgement.verdict != Verdict::Correct && CountSubstituents(ring) > 0) {
+    Check(Lowered(judgement.sentence).find(Compound.CorrectName.view()) == std::string::npos);
+  }
+  Check((judgement.verdict == Verdict::Correct) == (typed == Compound.CorrectName.view()));
+  Compound = before;
+  return judgement.verdict;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const NameReading reading = ReadName(text);
+
+  switch (reading.outcome) {
+    case ReadOutcome::Refused:
+      Check(reading.position <= text.size() && reading.length <= text.size() - reading.position);
+      Check(reading.length > 0 || reading.position == text.size());
+      Check(fuzzing::IsOneLine(reading.reason));
+      break;
+    case ReadOutcome::Incomplete:
+      Check(fuzzing::IsOneLine(reading.reason));
+      break;
+    case ReadOutcome::Complete: {
+      Check(CountGroups(reading) == CountSubstituents(reading.ring));
+      // The program's name of the compound read reads back to the ring it numbers.
+      PlaceRing(reading.ring);
+      NameCompound();
+      const RingCodes canonical = Compound.Canonical;
+      const NameReading again = ReadName(Compound.CorrectName.view());
+      Check(again.outcome == ReadOutcome::Complete && again.ring == canonical);
+      // Whatever its form, the name is of the compound it was read as.
+      const Verdict verdict = Judge(reading.ring, text);
+      Check(verdict == Verdict::Correct || verdict == Verdict::Typing ||
+            verdict == Verdict::Order || verdict == Verdict::Numbering ||
+            verdict == Verdict::OtherName);
+      break;
+    }
+  }
+  Check(reading.prefix_count <= RingSize);
+
+  // Judged against a compound of the drill as an answer to it.
+  RingCodes shown{{5, 10, CodeHydrogen, 8, 9, CodeHydrogen}};
+  if (size >= RingSize) {
+    for (std::size_t p = 1; p <= RingSize; ++p)
+      shown[p] = static_cast<SubstituentCode>(1 + data[p - 1] % 14);
+  }
+  Judge(shown, text);
+  return 0;
+}

@@ -1,0 +1,46 @@
+// The judgement of a typed answer: what kind of miss it is, in one sentence for a student.
+//
+// The quiz accepts only the program's own name, character for character. JudgeAnswer says
+// more: whether the answer differs only in its writing, in the order of its prefixes, in
+// its numbering, is another name of the same compound, names another compound, leaves
+// places open or cannot be read at all. Its sentences never hold the program's name of the
+// compound judged, which is still on the screen, unsolved: a near word that would be that
+// name is not suggested, and the name of another compound that holds it whole ("2-methyl-
+// phenol" beside "phenol") is not given.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/compound.h"
+
+namespace cyclonym {
+
+// In the order of precedence: the first that holds is the verdict.
+enum class Verdict {
+  Correct,        // exactly the program's name
+  Typing,         // the same once case, blanks, hyphens and commas are set aside
+  Order,          // the same compound, parent and locants, the prefixes in another order
+  Numbering,      // the same compound, parent and prefixes, other locants
+  OtherName,      // the same compound under another name form
+  OtherCompound,  // a complete name of another compound
+  Incomplete,     // it reads, but leaves places open
+  Unreadable,     // it cannot be read
+};
+
+// "correct", "typing", "order", "numbering", "other-name", "other-compound", "incomplete",
+// "unreadable".
+std::string_view VerdictName(Verdict verdict);
+
+struct Judgement {
+  Verdict verdict;
+  std::string sentence;  // one or two plain sentences for a student
+};
+
+// ring: the compound as drawn, by display position (Compound.Ring in the program; the
+// program's name for it is what NameCompound gives for that ring). typed: the answer as the
+// quiz judged it. Leaves the program-wide Compound record as it found it: the record is
+// saved, used for the naming, and put back.
+Judgement JudgeAnswer(const RingCodes& ring, std::string_view typed);
+
+}  // namespace cyclonym

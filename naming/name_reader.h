@@ -1,0 +1,100 @@
+// The name reader: from a typed name of a substituted benzene back to the ring it denotes.
+//
+// ReadName takes the names the drill builds and the other forms people write for the same
+// compounds: "formyl" for "methanoyl" and "ethenyl" for "vinyl"; benzene with any of the
+// prefixes ("1,3-dihydroxybenzene", "methoxybenzene"); the systematic parents
+// "benzenamine", "benzenol", "benzenecarboxylic acid", "benzenecarbaldehyde" and
+// "benzenecarbonitrile", with the parent's group multiplied ("benzene-1,3-diol") or cited
+// again as a prefix ("3-hydroxyphenol"); "o-", "m-" and "p-" (or "ortho-", "meta-",
+// "para-") for two groups; the trivial names "cresol", "toluidine", "anisidine" and
+// "xylene" with o-, m-, p- or a locant for their second group ("4-chloro-m-cresol");
+// multipliers "di" to "hexa" with their locants; hyphens, commas and blanks as people type
+// them. Letter case is ignored.
+//
+// Besides the ring, the reading keeps what the judgement of an answer asks about: the
+// parent and its form, the prefixes in the order typed with their locants, and which of
+// the other words and forms were used. The text is read once, left to right, without
+// allocating unless it is refused or leaves places open (the reason is then written).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/compound.h"
+
+namespace cyclonym {
+
+enum class ReadOutcome : std::uint8_t {
+  Complete,    // the name gives every group its place: ring holds the compound
+  Incomplete,  // the name reads, but leaves places open ("dichlorobenzene")
+  Refused,     // the name cannot be read: position, reason and nearest say why
+};
+
+// Which kind of parent name the text ends in.
+enum class ParentForm : std::uint8_t {
+  Benzene,     // "benzene": every group is a prefix
+  Drill,       // a parent name of the catalogue: "phenol", "benzoic acid", ...
+  Systematic,  // "benzenamine", "benzenol", or benzene with a suffix: "benzene-1,3-diol"
+  Trivial,     // "cresol", "toluidine", "anisidine", "xylene": two groups in one word
+};
+
+// Locants as bits 1 to 6 of a mask; bit 0 is never set.
+using LocantSet = std::uint8_t;
+
+// One prefix as typed: "2,4-dichloro", "formyl", "o-nitro".
+struct PrefixReading {
+  SubstituentCode group = CodeHydrogen;
+  std::uint8_t count = 0;   // the multiplier's number; 1 without a multiplier
+  LocantSet locants = 0;    // the locants written, or given by o-, m- or p-; 0 when none
+  bool cited = false;       // locants were written as numbers
+  bool ascending = true;    // ... in increasing order
+  bool other_word = false;  // "formyl" for "methanoyl", "ethenyl" for "vinyl"
+};
+
+struct NameReading {
+  ReadOutcome outcome = ReadOutcome::Refused;
+
+  // Complete: the groups by locant of the typed name (the group at locant 1 first),
+  // hydrogen where the name puts none. Incomplete: the groups whose places the name gives.
+  RingCodes ring{};
+
+  ParentForm parent_form = ParentForm::Benzene;
+  // The group the parent name expresses at locant 1 (or at the suffix's locants), or
+  // CodeHydrogen for plain benzene.
+  SubstituentCode parent = CodeHydrogen;
+  // For a suffix ("benzene-1,3-diol"): the number of groups it stands for and its locants
+  // (0 when none are written); 1 and locant 1 for every other parent with a group.
+  std::uint8_t parent_count = 0;
+  LocantSet parent_locants = 0;
+
+  // The prefixes in the order typed; the parent's own group when cited again as a prefix
+  // ("3-hydroxyphenol") is one of them, and so is the second group of a trivial parent
+  // name, last.
+  std::array<PrefixReading, RingSize> prefixes{};
+  std::size_t prefix_count = 0;
+  bool ortho_meta_para = false;  // "o-", "m-", "p-", "ortho-", "meta-" or "para-"
+
+  // Refused: where reading stopped, as a byte offset into the text counting from 0 (add 1
+  // for a message to people), and the length of the text there that could not be taken
+  // (the unknown word, the bad locant; at least 1 unless reading stopped at the end).
+  std::size_t position = 0;
+  std::size_t length = 0;
+  // Why, as a short phrase for people, without any of the typed text: "unknown word",
+  // "locant 7: a benzene ring has locants 1 to 6". Incomplete readings say here which
+  // places are open.
+  std::string reason;
+  // The known word the text at position most likely meant, when one is near ("methyl"
+  // for "methly"); empty otherwise.
+  std::string_view nearest;
+};
+
+// Reads a typed name. Any bytes at all may be given; none are trusted.
+NameReading ReadName(std::string_view typed);
+
+// The number of groups the reading places or leaves open: the parent's and the prefixes'.
+std::size_t CountGroups(const NameReading& reading);
+
+}  // namespace cyclonym

@@ -1,0 +1,251 @@
+// The judgement of answers: one verdict for every kind of miss, the first that holds, and a
+// sentence that explains it without giving the answer away.
+#include "naming/judgement.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/generation_outcomes.h"
+#include "naming/naming.h"
+#include "tests/support/rings.h"
+
+namespace cyclonym {
+namespace {
+
+using testing::RingOf;
+using testing::Text;
+
+std::string NameOf(const RingCodes& ring) {
+  PlaceRing(ring);
+  NameCompound();
+  return std::string(Compound.CorrectName.view());
+}
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(JudgeAnswer, OneRowPerVerdictAndTheCasesOfPrecedence) {
+  struct Row {
+    std::string_view ring;  // as drawn
+    std::string_view typed;
+    Verdict verdict;
+    std::string_view sentence;  // a part of it
+  };
+  const Row rows[] = {
+      // The program's name for this ring is "2-bromo-4-methyl-5-nitroaniline".
+      {"NH2,Br,H,CH3,NO2,H", "2-bromo-4-methyl-5-nitroaniline", Verdict::Correct, "correct"},
+      {"NH2,Br,H,CH3,NO2,H", "2-Bromo-4-Methyl-5-Nitroaniline", Verdict::Typing, "letter case"},
+      {"NH2,Br,H,CH3,NO2,H", "2-bromo-4-methyl-5-nitro aniline", Verdict::Typing,
+       "Only the writing differs"},
+      {"NH2,Br,H,CH3,NO2,H", "2 BROMO 4 METHYL 5,NITROANILINE", Verdict::Typing, "small letters"},
+      {"NH2,Br,H,CH3,NO2,H", "4-methyl-2-bromo-5-nitroaniline", Verdict::Order,
+       "alphabetical order"},
+      {"NH2,Br,H,CH3,NO2,H", "6-bromo-4-methyl-3-nitroaniline", Verdict::Numbering,
+       "smallest weighted sum"},
+      // Another order and another numbering at once is numbering.
+      {"NH2,Br,H,CH3,NO2,H", "3-nitro-4-methyl-6-bromoaniline", Verdict::Numbering,
+       "Help: The redrawn ring"},
+      {"NH2,Br,H,CH3,NO2,H", "1-amino-2-bromo-4-methyl-5-nitrobenzene", Verdict::OtherName,
+       "built on benzene"},
+      {"NH2,Br,H,CH3,NO2,H", "2-bromo-4-methyl-5-nitrobenzenamine", Verdict::OtherName,
+       "systematic parent name"},
+      {"NH2,Br,H,CH3,NO2,H", "2-bromo-4-methyl-6-nitroaniline", Verdict::OtherCompound,
+       "other places than in the drawing. By the drill's rules it is "
+       "\"6-bromo-4-methyl-2-nitroaniline\"."},
+      {"NH2,Br,H,CH3,NO2,H", "2-chloro-4-methyl-5-nitroaniline", Verdict::OtherCompound,
+       "with other groups than the drawing. By the drill's rules it is "
+       "\"2-chloro-4-methyl-5-nitroaniline\"."},
+      {"NH2,Br,H,CH3,NO2,H", "bromomethylnitroaniline", Verdict::Incomplete,
+       "give every prefix its locants"},
+      {"NH2,Br,H,CH3,NO2,H", "2-bromo-4-methly-5-nitroaniline", Verdict::Unreadable,
+       "from character 11 on (\"methly\"): unknown word. Did you mean \"methyl\"?"},
+      {"NH2,Br,H,CH3,NO2,H", "", Verdict::Unreadable, "The answer is empty"},
+      // Numbering by the lowest locants, as current IUPAC recommendations do; the parent
+      // by their ranking. The drill's name is "3-cyano-6-iodophenol".
+      {"OH,H,CN,H,H,I", "5-cyano-2-iodophenol", Verdict::Numbering,
+       "as current IUPAC recommendations number"},
+      {"OH,H,CN,H,H,I", "3-hydroxy-4-iodobenzonitrile", Verdict::OtherName, "rank CN above OH"},
+      // One compound in two orientations, named differently by the tie rule.
+      {"H,H,CH3,COOH,H,CHO", "5-methanoyl-2-methylbenzoic acid", Verdict::Numbering,
+       "same weighted sum"},
+      {"H,H,CH3,COOH,H,CHO", "3-formyl-6-methylbenzoic acid", Verdict::OtherName, "formyl"},
+      // Another word and another numbering at once is another name.
+      {"H,H,CH3,COOH,H,CHO", "5-formyl-2-methylbenzoic acid", Verdict::OtherName, "formyl"},
+      {"Cl,Cl,H,H,H,H", "o-dichlorobenzene", Verdict::OtherName, "not as o-, m- or p-"},
+      {"Cl,Cl,H,H,H,H", "dichlorobenzene", Verdict::Incomplete, "give every prefix"},
+      {"CH=CH2,H,H,OH,H,H", "4-ethenylphenol", Verdict::OtherName, "\"vinyl\""},
+      {"COOH,H,H,OH,H,H", "4-carboxyphenol", Verdict::OtherName, "another group"},
+      {"OH,H,CH3,Cl,H,H", "4-chloro-m-cresol", Verdict::OtherName, "trivial names"},
+      {"H,NO2,H,H,H,H", "1-nitrobenzene", Verdict::Numbering, "only one group"},
+      {"NO2,H,Br,H,H,H", "1-bromo-5-nitrobenzene", Verdict::Numbering,
+       "Locant 1 belongs to the principal group"},
+      // With the same locants, current IUPAC recommendations give the lower one to the
+      // prefix cited first.
+      {"NO2,Br,H,H,H,H", "1-bromo-2-nitrobenzene", Verdict::Numbering,
+       "as current IUPAC recommendations number a ring; the drill instead gives locant 1"},
+      {"OH,F,H,NO2,H,NO2", "6-fluoro-4,2-dinitrophenol", Verdict::Order, "increasing order"},
+      // A near word that is the answer itself is not suggested, nor the name of another
+      // compound that holds the answer whole.
+      {"H,H,H,OH,H,H", "2-methylbenzenol", Verdict::OtherCompound,
+       "with other groups than the drawing. See Help: Naming the compound."},
+      {"H,H,H,OH,H,H", "benzoic acid", Verdict::OtherCompound,
+       "By the drill's rules it is \"benzoic acid\"."},
+      {"H,H,H,OH,H,H", "phenl", Verdict::Unreadable, "from character 1 on (\"phenl\")"},
+      {"H,H,H,OH,H,H", "phenol phenol", Verdict::Unreadable, "from character 8 on:"},
+      {"H,H,H,OH,H,H", "2-chloro", Verdict::Unreadable, "ends without its parent name"},
+      {"COOH,H,H,H,H,H", "Benzoic Acid", Verdict::Typing, "letter case"},
+      {"COOH,H,H,H,H,H", "benzoicacid", Verdict::Typing, "Only the writing differs"},
+  };
+  for (const Row& row : rows) {
+    const RingCodes ring = RingOf(row.ring);
+    const std::string name = NameOf(ring);
+    const Judgement judgement = JudgeAnswer(ring, row.typed);
+    EXPECT_EQ(VerdictName(judgement.verdict), VerdictName(row.verdict))
+        << row.typed << ": " << judgement.sentence;
+    EXPECT_NE(judgement.sentence.find(row.sentence), std::string::npos)
+        << row.typed << ": " << judgement.sentence;
+    if (judgement.verdict != Verdict::Correct) {
+      EXPECT_EQ(Lowered(judgement.sentence).find(name), std::string::npos)
+          << "gives the answer away: " << judgement.sentence;
+      EXPECT_NE(judgement.sentence.find("See Help: "), std::string::npos) << judgement.sentence;
+    }
+  }
+}
+
+TEST(JudgeAnswer, VerdictNames) {
+  const std::pair<Verdict, std::string_view> names[] = {
+      {Verdict::Correct, "correct"},       {Verdict::Typing, "typing"},
+      {Verdict::Order, "order"},           {Verdict::Numbering, "numbering"},
+      {Verdict::OtherName, "other-name"},  {Verdict::OtherCompound, "other-compound"},
+      {Verdict::Incomplete, "incomplete"}, {Verdict::Unreadable, "unreadable"},
+  };
+  for (const auto& [verdict, name] : names) EXPECT_EQ(VerdictName(verdict), name);
+}
+
+TEST(JudgeAnswer, LeavesTheCompoundOnTheScreenAsItWas) {
+  const RingCodes shown = RingOf("I,OH,H,Cl,CH=CH2,H");
+  PlaceRing(shown);
+  NameCompound();
+  const CompoundRecord before = Compound;
+  for (std::string_view typed :
+       {"3-chloro-6-iodo-4-vinylphenol", "2-nitrotoluene", "chloro", "dichlorobenzene"}) {
+    JudgeAnswer(RingOf("CH3,NO2,H,H,H,H"), typed);
+    EXPECT_EQ(Compound.Ring, before.Ring) << typed;
+    EXPECT_EQ(Compound.Canonical, before.Canonical) << typed;
+    EXPECT_EQ(Compound.Labels, before.Labels) << typed;
+    EXPECT_EQ(Compound.Principal, before.Principal) << typed;
+    EXPECT_EQ(Compound.CorrectName, before.CorrectName) << typed;
+  }
+}
+
+TEST(JudgeAnswer, OverTheAnswerKeyEveryOrientationOfACompoundIsTheSameCompound) {
+  // Every name of a compound's other orientations on the screen is its name too or, where
+  // the tie rule names the orientations differently, another numbering of it; the name
+  // itself is correct and in capitals a matter of typing.
+  const std::vector<RingCodes> rings = GenerableRings();
+  std::size_t ties = 0;
+  for (std::size_t i = 0; i < rings.size(); i += 11) {
+    const RingCodes& ring = rings[i];
+    const std::string name = NameOf(ring);
+    ASSERT_EQ(JudgeAnswer(ring, name).verdict, Verdict::Correct) << name;
+    std::string shouted = name;
+    for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_EQ(JudgeAnswer(ring, shouted).verdict, Verdict::Typing) << name;
+    for (std::size_t index = 2; index <= CandidateCount; ++index) {
+      RingCodes turned{};
+      for (std::size_t p = 1; p <= RingSize; ++p) turned[p] = ring[LocantPositions[index][p]];
+      const std::string other = NameOf(turned);
+      if (other == name) continue;
+      ++ties;
+      const Judgement judgement = JudgeAnswer(ring, other);
+      ASSERT_EQ(judgement.verdict, Verdict::Numbering) << Text(ring) << ": " << other;
+      EXPECT_NE(judgement.sentence.find("same weighted sum"), std::string::npos)
+          << judgement.sentence;
+    }
+  }
+  EXPECT_GT(ties, 0u);
+}
+
+// A piece of a name: "2,4-dichloro".
+std::string Piece(SubstituentCode group, const std::vector<std::size_t>& locants,
+                  std::string_view prefix) {
+  std::string piece;
+  for (std::size_t locant : locants) {
+    if (!piece.empty()) piece += ',';
+    piece += std::to_string(locant);
+  }
+  return piece + "-" + std::string(MultiplierPrefix[locants.size()]) +
+         std::string(prefix.empty() ? SubstituentTable[group].Prefix : prefix);
+}
+
+TEST(JudgeAnswer, OverTheAnswerKeyOtherFormsOfEachNameAreJudgedByWhatDiffers) {
+  // From the drill's own numbering of every ring of the key (on a stride): the prefixes in
+  // another order, the name built on benzene, and the other words for CHO and CH=CH2.
+  const std::vector<RingCodes> rings = GenerableRings();
+  std::size_t orders = 0, benzenes = 0, words = 0;
+  for (std::size_t i = 0; i < rings.size(); i += 3) {
+    const std::string name = NameOf(rings[i]);
+    const RingCodes canonical = Compound.Canonical;
+    const SubstituentCode principal = canonical[1];
+    if (CountSubstituents(canonical) < 2) continue;  // no locants
+    // The pieces in alphabetical order, for the parent and for benzene.
+    std::vector<std::string> pieces, benzene_pieces;
+    for (std::size_t place = 1; place < SubstituentKinds; ++place) {
+      const SubstituentCode group = AlphabeticalOrder[place];
+      std::vector<std::size_t> locants, all;
+      for (std::size_t l = 1; l <= RingSize; ++l) {
+        if (canonical[l] != group) continue;
+        all.push_back(l);
+        if (l > 1 || !ParentExpressesGroup(principal)) locants.push_back(l);
+      }
+      if (!locants.empty()) pieces.push_back(Piece(group, locants, ""));
+      if (!all.empty()) benzene_pieces.push_back(Piece(group, all, ""));
+    }
+    const std::string parent(SubstituentTable[principal].ParentName);
+    auto join = [](const std::vector<std::string>& parts, std::string_view last) {
+      std::string text;
+      for (const std::string& part : parts) text += (text.empty() ? "" : "-") + part;
+      return text + std::string(last);
+    };
+    ASSERT_EQ(join(pieces, parent), name) << "the pieces are not the drill's";
+
+    if (pieces.size() >= 2) {
+      std::vector<std::string> swapped = pieces;
+      std::swap(swapped[0], swapped[1]);
+      const Judgement order = JudgeAnswer(rings[i], join(swapped, parent));
+      EXPECT_EQ(order.verdict, Verdict::Order) << join(swapped, parent) << ": " << order.sentence;
+      ++orders;
+    }
+    if (ParentExpressesGroup(principal)) {
+      const std::string on_benzene = join(benzene_pieces, "benzene");
+      const Judgement other = JudgeAnswer(rings[i], on_benzene);
+      EXPECT_EQ(other.verdict, Verdict::OtherName) << on_benzene << ": " << other.sentence;
+      EXPECT_NE(other.sentence.find("built on benzene"), std::string::npos) << other.sentence;
+      ++benzenes;
+    }
+    for (const auto& [drill, other] :
+         {std::pair<std::string_view, std::string_view>{"methanoyl", "formyl"},
+          {"vinyl", "ethenyl"}}) {
+      const std::size_t at = name.find(drill);
+      if (at == std::string::npos) continue;
+      const std::string renamed =
+          name.substr(0, at) + std::string(other) + name.substr(at + drill.size());
+      const Judgement judgement = JudgeAnswer(rings[i], renamed);
+      EXPECT_EQ(judgement.verdict, Verdict::OtherName) << renamed << ": " << judgement.sentence;
+      EXPECT_NE(judgement.sentence.find(other), std::string::npos) << judgement.sentence;
+      ++words;
+    }
+  }
+  EXPECT_GT(orders, 10'000u);
+  EXPECT_GT(benzenes, 10'000u);
+  EXPECT_GT(words, 1'000u);
+}
+
+}  // namespace
+}  // namespace cyclonym

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# cyclonym-name --read and --check run as a real process: the whole answer key read back to
+# the rings that --canonical prints and judged correct against its own rings, refusals
+# reported by line without losing the good lines, and input that cannot be read or output
+# that cannot be written (a full device, a closed or broken pipe, a file-size limit that
+# stands for a full disk) reported with status 2, as for the tool's other ways of working.
+# Usage: answer_cli_test.sh PATH/TO/cyclonym-name
+set -u
+tool=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# 1. The whole answer key: every name reads back to its ring in the numbering of the name,
+# and every name is the correct answer to its ring.
+"$tool" --all > "$scratch/key"
+cut -f2 "$scratch/key" | "$tool" --read > "$scratch/read" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 0 ] || fail "--read of the key: exit status $status: $(head -n 3 "$scratch/err")"
+cut -f1 "$scratch/key" | "$tool" --canonical | cut -f1 | cmp -s - "$scratch/read" ||
+  fail "--read of the key differs from --canonical"
+"$tool" --check < "$scratch/key" | cut -f1 | sort | uniq -c > "$scratch/verdicts"
+[ "$(cat "$scratch/verdicts")" = " 149812 correct" ] ||
+  fail "--check of the key: $(cat "$scratch/verdicts")"
+
+# 2. Good and refused names mixed: the good ones read in order, the others by line, status 1.
+printf 'phenol\n\n2-methlyphenol\r\nbenzene-1,3-diol\ndichlorobenzene\n' |
+  "$tool" --read > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 1 ] || fail "mixed names: exit status $status, want 1"
+printf 'OH,H,H,H,H,H\nOH,H,OH,H,H,H\n' | diff -u - "$scratch/out" || fail "mixed names: output"
+grep -q '^line 3: character 3, "methly": unknown word; did you mean "methyl"?$' "$scratch/err" ||
+  fail "mixed names: no message for line 3: $(cat "$scratch/err")"
+grep -q '^line 5: the places of some groups are open' "$scratch/err" ||
+  fail "mixed names: no message for line 5: $(cat "$scratch/err")"
+
+# 3. --check with arguments and with lines; a line without a tab or with a bad ring refused.
+[ "$("$tool" --check "OH,H,CN,H,H,I" "5-cyano-2-iodophenol" | cut -f1)" = numbering ] ||
+  fail "--check RING NAME: not numbering"
+printf 'OH,H,CN,H,H,I\t3-hydroxy-4-iodobenzonitrile\nOH,H,CN\tphenol\nno tab\n' |
+  "$tool" --check > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 1 ] || fail "--check lines: exit status $status, want 1"
+[ "$(cut -f1 "$scratch/out")" = other-name ] || fail "--check lines: $(cat "$scratch/out")"
+[ "$(wc -l < "$scratch/err")" -eq 2 ] && grep -q '^line 3: not RING<TAB>NAME' "$scratch/err" ||
+  fail "--check lines: $(cat "$scratch/err")"
+"$tool" --check "OH,H,CN,H,H,I" > "$scratch/out" 2> "$scratch/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--check RING alone: exit status $status, want 2"
+
+# 4. Standard input that cannot be read, output that cannot be written.
+for mode in --read --check; do
+  "$tool" "$mode" < / > "$scratch/out" 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$mode, stdin a folder: exit status $status, want 2"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot read standard input: Is a directory" ] ||
+    fail "$mode, stdin a folder: $(cat "$scratch/err")"
+done
+cut -f2 "$scratch/key" > "$scratch/names"
+for run in "--read" "--check"; do
+  input=$scratch/names
+  [ "$run" = --check ] && input=$scratch/key
+  "$tool" "$run" < "$input" | head -c 1024 > "$scratch/first"
+  "$tool" "$run" < "$input" > /dev/full 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$run >/dev/full: exit status $status, want 2"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: No space left on device" ] ||
+    fail "$run >/dev/full: $(cat "$scratch/err")"
+  "$tool" "$run" < "$input" >&- 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$run >&-: exit status $status, want 2"
+  grep -q '^cyclonym-name: cannot write the output: Bad file descriptor$' "$scratch/err" ||
+    fail "$run >&-: $(cat "$scratch/err")"
+  (
+    trap '' PIPE
+    "$tool" "$run" < "$input" 2> "$scratch/err" | head -n 1 > /dev/null
+    echo "${PIPESTATUS[0]}" > "$scratch/status"
+  )
+  [ "$(cat "$scratch/status")" = 2 ] || fail "$run | head: exit status $(cat "$scratch/status")"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: Broken pipe" ] ||
+    fail "$run | head: $(cat "$scratch/err")"
+  (
+    ulimit -f 1
+    trap '' XFSZ
+    "$tool" "$run" < "$input" > "$scratch/limited" 2> "$scratch/err"
+    echo $? > "$scratch/status"
+  )
+  [ "$(cat "$scratch/status")" = 2 ] || fail "$run, file size limit: exit status $(cat "$scratch/status")"
+  [ "$(cat "$scratch/err")" = "cyclonym-name: cannot write the output: File too large" ] ||
+    fail "$run, file size limit: $(cat "$scratch/err")"
+  cmp -s "$scratch/first" "$scratch/limited" ||
+    fail "$run, file size limit: the file is not the first KiB of the output"
+done
+
+[ "$failures" -eq 0 ] && echo "all checks passed"
+exit $((failures > 0))
