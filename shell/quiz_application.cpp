@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/qt/keystroke.h"
 #include "platform/qt/toolkit.h"
@@ -89,11 +90,16 @@ bool QuizApplication::eventFilter(QObject* target, QEvent* event) {
   if (!key_press) {
     // A menu asked for from the keyboard is the drawing area's, never the answer box's own.
     if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse) return false;
+    menu_key_handled_ = true;  // before the menu's own loop, in which the key may come
     MainWindow->OpenContextMenu(MainWindow->KeyboardMenuPoint());
     return true;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+  // On X11 Qt turns the Menu key into a menu event of its own, sent just before the key,
+  // which then does nothing more; where no such event came, the key opens the menu.
+  const bool menu_shown = std::exchange(menu_key_handled_, false);
+  if (key->key() == Qt::Key_Menu && menu_shown) return true;
   if (key->key() == Qt::Key_Menu ||
       (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
     MainWindow->OpenContextMenu(MainWindow->KeyboardMenuPoint());

@@ -103,11 +103,17 @@ TEST_F(FeedbackTest, TheMenuKeyShiftF10AndARightClickOpenTheDrawingAreasMenuOnce
 
   Click(IdNew);
   Key(Qt::Key_Menu, Qt::NoModifier);
+  // As X11 gives the Menu key: a menu event from the keyboard, then the key itself.
+  QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                             Answer()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Answer(), &menu_key);
+  Key(Qt::Key_Menu, Qt::NoModifier);
   Key(Qt::Key_F10, Qt::ShiftModifier);
   QTest::qWait(50);
-  ASSERT_EQ(watcher.menus.size(), 3u) << "each key opens the menu once";
-  EXPECT_EQ(watcher.menus[1], MenuWithACompound) << "the drawing area's, not the answer box's";
-  EXPECT_EQ(watcher.menus[2], MenuWithACompound);
+  ASSERT_EQ(watcher.menus.size(), 4u) << "each key opens the menu once";
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(watcher.menus[i], MenuWithACompound) << "the drawing area's, not the answer box's";
+  }
   EXPECT_TRUE(AnswerFocused());
   EXPECT_TRUE(answerer_.boxes.empty());
   EXPECT_EQ(QuizState.Attempts, 0);
