@@ -4,8 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "formats/molfile.h"
-#include "formats/smiles.h"
+#include "formats/structure_formats.h"
 #include "model/compound.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/replay.h"

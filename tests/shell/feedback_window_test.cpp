@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/molfile.h"
-#include "formats/smiles.h"
+#include "formats/structure_formats.h"
 #include "model/compound.h"
 #include "naming/judgement.h"
 #include "naming/naming.h"
