@@ -1,7 +1,9 @@
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QTimer>
 #include <string>
 
@@ -12,8 +14,10 @@
 #include "platform/text.h"
 #include "platform/user_constants.h"
 #include "quiz/commands.h"
+#include "quiz/quiz_state.h"
 #include "resources/program_resources.h"
 #include "shell/about_box.h"
+#include "shell/structure_copy.h"
 
 namespace cyclonym {
 
@@ -58,6 +62,43 @@ QWidget* MainWindow::Control(int id) const {
   if (id == IdAnswer) return AnswerEdit;
   if (id >= IdNew && id <= IdExit) return buttons_[id - IdNew];
   return nullptr;
+}
+
+std::unique_ptr<QMenu> MainWindow::ContextMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  connect(menu->addAction(QStringLiteral("&Feedback on answers...")), &QAction::triggered, this,
+          [this] {
+            if (feedback_ == nullptr) feedback_ = std::make_unique<FeedbackWindow>(this);
+            feedback_->Open();
+          });
+  menu->addSeparator();
+  // Copying needs a compound on the screen; the copy is of the compound as drawn now.
+  const bool shown = QuizState.CompoundReady;
+  auto add_copy = [&](const char* text, CopyKind kind) {
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setEnabled(shown);
+    connect(action, &QAction::triggered, this, [this, kind] {
+      QGuiApplication::clipboard()->setMimeData(StructureData(kind, picture()).release());
+    });
+  };
+  add_copy("Copy as &SMILES", CopyKind::Smiles);
+  add_copy("Copy as &MOL", CopyKind::MolFile);
+  add_copy("Copy &picture", CopyKind::Picture);
+  return menu;
+}
+
+void MainWindow::OpenContextMenu(const QPoint& global) {
+  const std::unique_ptr<QMenu> menu = ContextMenu();
+  menu->exec(global);
+  // The answer box keeps the focus, as after any command.
+  if (QuizState.CompoundReady) FocusAnswer();
+}
+
+QPoint MainWindow::KeyboardMenuPoint() const { return mapToGlobal(QPoint(20, 20)); }
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  OpenContextMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                              : KeyboardMenuPoint());
 }
 
 void MainWindow::OnKeyCommand(std::uint16_t command) {

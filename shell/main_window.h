@@ -5,15 +5,20 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/accelerators.h"
 #include "platform/qt/client_area_widget.h"
 #include "quiz/quiz_host.h"
+#include "shell/feedback_window.h"
 
 class QCloseEvent;
+class QContextMenuEvent;
 
 namespace cyclonym {
 
@@ -35,6 +40,18 @@ class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTa
   // The control with that id (GetDlgItem), or nullptr.
   QWidget* Control(int id) const;
 
+  // The drawing area's context menu, which holds what the program offers beside the drill:
+  // the feedback window and copying the compound. Its actions work on the window as it is
+  // when they are triggered.
+  std::unique_ptr<QMenu> ContextMenu();
+  // Shows the context menu at a point of the screen and carries out what is chosen: from a
+  // right click on the drawing area, the Menu key or Shift+F10.
+  void OpenContextMenu(const QPoint& global);
+  // Where the keyboard opens the menu: near the top left of the drawing area.
+  QPoint KeyboardMenuPoint() const;
+  // The feedback window once it has been opened, or nullptr.
+  FeedbackWindow* Feedback() const { return feedback_.get(); }
+
   // The quiz host.
   int ShowMessage(std::string_view text, std::string_view caption, unsigned style) override;
   void CallHelp(unsigned command, std::string_view key) override;
@@ -52,6 +69,8 @@ class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTa
   // The title bar's close box, Alt+F4 and CloseMainWindow all come here.
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // A right click on the drawing area or a button; the answer box has its own menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // Set-up once the window and its controls exist, before the window is first shown.
@@ -65,6 +84,7 @@ class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTa
   QPushButton* buttons_[7] = {};  // by id, from IdNew
   QLineEdit* AnswerEdit;
   bool icon_asked_ = false;
+  std::unique_ptr<FeedbackWindow> feedback_;
 };
 
 }  // namespace cyclonym

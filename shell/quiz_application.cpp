@@ -1,7 +1,9 @@
 #include "shell/quiz_application.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <utility>
 
 #include "platform/qt/keystroke.h"
 #include "platform/qt/toolkit.h"
@@ -77,14 +79,32 @@ bool QuizApplication::FilterMessage(const Keystroke& key) {
 
 // Keystrokes for the main window go to the keyboard table before any control sees them;
 // Tab moves no focus; a character typed with Alt is a command key or nothing, never text;
-// nothing happens while a modal box is open.
+// the Menu key and Shift+F10 open the drawing area's context menu, whichever control has
+// the focus; nothing happens while a modal box is open.
 bool QuizApplication::eventFilter(QObject* target, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || MainWindow == nullptr) return false;
+  const bool key_press = event->type() == QEvent::KeyPress;
+  if ((!key_press && event->type() != QEvent::ContextMenu) || MainWindow == nullptr) return false;
   auto* widget = qobject_cast<QWidget*>(target);
   if (widget == nullptr || widget->window() != MainWindow) return false;
   if (QApplication::activeModalWidget() != nullptr) return false;
+  if (!key_press) {
+    // A menu asked for from the keyboard is the drawing area's, never the answer box's own.
+    if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse) return false;
+    menu_key_handled_ = true;  // before the menu's own loop, in which the key may come
+    MainWindow->OpenContextMenu(MainWindow->KeyboardMenuPoint());
+    return true;
+  }
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return true;
+  // On X11 Qt turns the Menu key into a menu event of its own, sent just before the key,
+  // which then does nothing more; where no such event came, the key opens the menu.
+  const bool menu_shown = std::exchange(menu_key_handled_, false);
+  if (key->key() == Qt::Key_Menu && menu_shown) return true;
+  if (key->key() == Qt::Key_Menu ||
+      (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+    MainWindow->OpenContextMenu(MainWindow->KeyboardMenuPoint());
+    return true;
+  }
   const Keystroke stroke = KeystrokeOf(*key);
   if (FilterMessage(stroke)) return true;
   return stroke.alt && !stroke.control && stroke.character != 0;

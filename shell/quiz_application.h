@@ -63,6 +63,9 @@ class QuizApplication : public QObject {
  private:
   std::string name_;
   std::unique_ptr<QApplication> qt_;
+  // A menu event from the keyboard has just opened the context menu: the Menu key that
+  // follows it does not open it again.
+  bool menu_key_handled_ = false;
 };
 
 }  // namespace cyclonym

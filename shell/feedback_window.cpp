@@ -1,0 +1,122 @@
+#include "shell/feedback_window.h"
+
+#include <QHideEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "model/compound.h"
+#include "naming/judgement.h"
+#include "platform/qt/window_placement.h"
+
+namespace cyclonym {
+namespace {
+
+inline constexpr int Width = 380, Height = 260;  // the outer frame, in screen pixels
+inline constexpr int Gap = 8;                    // between it and the main window
+
+// The heading a student reads for each kind of answer.
+const char* Heading(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Correct:
+      return "Right";
+    case Verdict::Typing:
+      return "A typing slip";
+    case Verdict::Order:
+      return "The prefixes in another order";
+    case Verdict::Numbering:
+      return "The ring numbered another way";
+    case Verdict::OtherName:
+      return "Another name of this compound";
+    case Verdict::OtherCompound:
+      return "The name of another compound";
+    case Verdict::Incomplete:
+      return "Not a complete name";
+    case Verdict::Unreadable:
+      return "Not a name the program can read";
+  }
+  return "";
+}
+
+// The answer as the student typed it, in quotes, with any control character (a typed zero,
+// a tab) shown as a replacement character rather than acted on.
+QString Quoted(std::string_view answer) {
+  QString text = QString::fromUtf8(answer.data(), static_cast<qsizetype>(answer.size()));
+  for (QChar& c : text) {
+    if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+  }
+  return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
+}
+
+}  // namespace
+
+FeedbackWindow::FeedbackWindow(QWidget* main_window)
+    : QWidget(nullptr, Qt::Window), main_window_(main_window) {
+  setWindowTitle(QStringLiteral("Feedback on Answers"));
+  // Opening it leaves the keyboard where it was: in the main window's answer box.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  auto* layout = new QVBoxLayout(this);
+  answer_ = new QLabel(this);
+  verdict_ = new QLabel(this);
+  sentence_ = new QLabel(this);
+  QFont bold = verdict_->font();
+  bold.setBold(true);
+  verdict_->setFont(bold);
+  for (QLabel* label : {answer_, verdict_, sentence_}) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+  }
+  layout->addStretch();
+  sentence_->setText(QStringLiteral(
+      "Type a name and press OK: this window says what kind of answer it was. It never "
+      "gives away the name of the compound on the screen."));
+}
+
+FeedbackWindow::~FeedbackWindow() { SetAnswerObserver(nullptr); }
+
+void FeedbackWindow::Open() {
+  if (!placed_) {
+    // Beside the main window on its right, or on its left where the screen ends.
+    const QRect main = main_window_->frameGeometry();
+    const QScreen* screen = main_window_->screen();
+    const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+    int left = main.right() + 1 + Gap;
+    if (room.isValid() && left + Width > room.right() + 1) {
+      left = std::max(room.left(), main.left() - Gap - Width);
+    }
+    MoveWindow(this, left, main.top(), Width, Height, false);
+    placed_ = true;
+  }
+  show();
+  raise();
+}
+
+void FeedbackWindow::OnAnswerJudged(std::string_view answer) {
+  const Judgement judgement = JudgeAnswer(Compound.Ring, answer);
+  answer_->setText(QStringLiteral("Your answer: ") + Quoted(answer));
+  verdict_->setText(QString::fromLatin1(Heading(judgement.verdict)));
+  sentence_->setText(QString::fromStdString(judgement.sentence));
+}
+
+QString FeedbackWindow::Shown() const {
+  QStringList lines;
+  for (const QLabel* label : {answer_, verdict_, sentence_}) {
+    if (!label->text().isEmpty()) lines << label->text();
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+void FeedbackWindow::showEvent(QShowEvent* event) {
+  SetAnswerObserver(this);
+  QWidget::showEvent(event);
+}
+
+void FeedbackWindow::hideEvent(QHideEvent* event) {
+  // Minimised, it goes on judging, so that it is up to date when it comes back; closed, it
+  // stops.
+  if (!event->spontaneous()) SetAnswerObserver(nullptr);
+  QWidget::hideEvent(event);
+}
+
+}  // namespace cyclonym

@@ -1,0 +1,276 @@
+// The drawing area's context menu, the feedback window and copying the compound, in the
+// real program. The faults these catch: a menu that the Menu key or Shift+F10 does not
+// open, or that opens twice, or opens the answer box's own menu in its place; copying
+// offered before there is a compound; a clipboard without one of the types other programs
+// look for, or with the name of an unsolved compound on it; a feedback window that says
+// nothing, says another answer's verdict, shows the name of the compound on the screen,
+// takes the keyboard from the answer box, or changes a box or a try of the drill.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "formats/structure_formats.h"
+#include "model/compound.h"
+#include "naming/judgement.h"
+#include "naming/naming.h"
+#include "platform/qt/picture_image.h"
+#include "quiz/quiz_state.h"
+#include "shell/feedback_window.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/real_desktop.h"
+
+namespace cyclonym {
+namespace {
+
+// Watches for popup menus while a test runs: records the items of each one that opens,
+// then closes it.
+class MenuWatcher {
+ public:
+  MenuWatcher() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      std::vector<std::string> items;
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        items.push_back((action->isEnabled() ? "" : "(off) ") + action->text().toStdString());
+      }
+      menus.push_back(items);
+      menu->close();
+    });
+    timer_.start();
+  }
+  std::vector<std::vector<std::string>> menus;
+
+ private:
+  QTimer timer_;
+};
+
+const std::vector<std::string> MenuBeforeACompound = {"&Feedback on answers...",
+                                                      "(off) Copy as &SMILES", "(off) Copy as &MOL",
+                                                      "(off) Copy &picture"};
+const std::vector<std::string> MenuWithACompound = {"&Feedback on answers...", "Copy as &SMILES",
+                                                    "Copy as &MOL", "Copy &picture"};
+
+class FeedbackTest : public MainWindowTest {
+ protected:
+  // Carries out the menu item with this text, as choosing it would.
+  void Choose(const QString& text) {
+    const std::unique_ptr<QMenu> menu = window_->ContextMenu();
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) {
+        ASSERT_TRUE(action->isEnabled()) << text.toStdString();
+        action->trigger();
+        QApplication::processEvents();
+        return;
+      }
+    }
+    FAIL() << "no item " << text.toStdString();
+  }
+  // A compound of the test's choosing in place of the one New drew, named as New names it.
+  void Place(const RingCodes& ring) {
+    PlaceRing(ring);
+    NameCompound();
+  }
+  void AnswerWith(const std::string& text) {
+    Type(text);
+    Click(IdOk);
+  }
+};
+
+TEST_F(FeedbackTest, TheMenuKeyShiftF10AndARightClickOpenTheDrawingAreasMenuOnce) {
+  MenuWatcher watcher;
+  QTest::mouseClick(window_, Qt::RightButton, {}, QPoint(200, 100));
+  QTest::qWait(50);
+  // Qt's offscreen platform turns a right click into a menu event only on a real desktop's
+  // route; send the event a right click gives.
+  if (watcher.menus.empty()) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 100),
+                            window_->mapToGlobal(QPoint(200, 100)));
+    QApplication::sendEvent(window_, &click);
+  }
+  ASSERT_EQ(watcher.menus.size(), 1u);
+  EXPECT_EQ(watcher.menus[0], MenuBeforeACompound);
+
+  Click(IdNew);
+  Key(Qt::Key_Menu, Qt::NoModifier);
+  // As X11 gives the Menu key: a menu event from the keyboard, then the key itself.
+  QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                             Answer()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Answer(), &menu_key);
+  Key(Qt::Key_Menu, Qt::NoModifier);
+  Key(Qt::Key_F10, Qt::ShiftModifier);
+  QTest::qWait(50);
+  ASSERT_EQ(watcher.menus.size(), 4u) << "each key opens the menu once";
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(watcher.menus[i], MenuWithACompound) << "the drawing area's, not the answer box's";
+  }
+  EXPECT_TRUE(AnswerFocused());
+  EXPECT_TRUE(answerer_.boxes.empty());
+  EXPECT_EQ(QuizState.Attempts, 0);
+}
+
+TEST_F(FeedbackTest, CopyingPutsEveryTypeOnTheClipboardWithoutTheName) {
+  Click(IdNew);
+  const RingCodes ring = Compound.Ring;
+  const std::string name = Name();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+
+  Choose(QStringLiteral("Copy as &SMILES"));
+  const std::string smiles = WriteSmiles(ring);
+  ASSERT_NE(clipboard->mimeData(), nullptr);
+  EXPECT_EQ(clipboard->mimeData()->data(QStringLiteral("chemical/x-daylight-smiles")).toStdString(),
+            smiles);
+  EXPECT_EQ(clipboard->text().toStdString(), smiles);
+
+  Choose(QStringLiteral("Copy as &MOL"));
+  const QByteArray mol = clipboard->mimeData()->data(QStringLiteral("chemical/x-mdl-molfile"));
+  EXPECT_EQ(mol.toStdString(), WriteMolBlock(ring, "Cyclonym compound"));
+  EXPECT_EQ(clipboard->text().toStdString(), mol.toStdString());
+  EXPECT_FALSE(mol.contains(name.c_str())) << "the name may be the unsolved answer";
+
+  Click(IdRedraw);  // the picture copied is the one shown, position numbers and all
+  Choose(QStringLiteral("Copy &picture"));
+  const QMimeData* data = clipboard->mimeData();
+  ASSERT_TRUE(data->hasImage());
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  const QRect box = FramedBox(Shown());
+  EXPECT_EQ(image.size(), box.size());
+  EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32),
+            PictureImage(Shown(), box, 1).convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(data->formats().contains(QStringLiteral("image/png")) ||
+              data->formats().contains(QStringLiteral("application/x-qt-image")));
+  const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
+  EXPECT_TRUE(svg.contains("<svg")) << svg.left(80).toStdString();
+  EXPECT_TRUE(svg.contains("fill=\"#ff0000\"")) << "with the red position numbers";
+  EXPECT_TRUE(answerer_.boxes.empty());
+  EXPECT_TRUE(AnswerFocused());
+}
+
+// One student's answers to one compound, given with the feedback window open or not: the
+// boxes and the tries must be the same either way.
+struct Outcome {
+  std::vector<std::string> boxes;
+  int attempts;
+};
+
+TEST_F(FeedbackTest, TheFeedbackWindowSaysWhatKindOfAnswerEachIsAndChangesNothingElse) {
+  // NH2 at the upper right, then clockwise Br, H, CH3, NO2, H.
+  const RingCodes ring = {{{5, 10, 14, 8, 9, 14}}};
+  const std::string name = "2-bromo-4-methyl-5-nitroaniline";
+  struct Case {
+    std::string answer;
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {"2-Bromo-4-methyl-5-nitroaniline", Verdict::Typing},
+      {"4-methyl-2-bromo-5-nitroaniline", Verdict::Order},
+      {"6-bromo-4-methyl-3-nitroaniline", Verdict::Numbering},
+      {"2-bromo-4-methyl-5-nitrobenzenamine", Verdict::OtherName},
+      {"2-bromo-4-methylaniline", Verdict::OtherCompound},
+      {"bromomethylnitroaniline", Verdict::Incomplete},
+      {"2-bromo-4-methly-5-nitroaniline", Verdict::Unreadable},
+      {name, Verdict::Correct},
+  };
+  auto play = [&](bool with_window) {
+    if (!QuizState.CompoundReady) Click(IdNew);  // the next compound follows a right answer
+    Place(ring);
+    answerer_.boxes.clear();
+    if (with_window) Choose(QStringLiteral("&Feedback on answers..."));
+    for (const Case& c : cases) {
+      AnswerWith(c.answer);
+      if (!with_window) continue;
+      const QString shown = window_->Feedback()->Shown();
+      const Judgement expected = JudgeAnswer(ring, c.answer);
+      EXPECT_EQ(expected.verdict, c.verdict) << c.answer;
+      EXPECT_TRUE(shown.contains(QString::fromStdString(expected.sentence))) << c.answer << "\n"
+                                                                             << shown.toStdString();
+      EXPECT_TRUE(shown.contains(QString::fromStdString(c.answer))) << "the answer as judged";
+      if (c.verdict != Verdict::Correct) {
+        EXPECT_FALSE(shown.contains(QString::fromStdString(name)))
+            << "the name of the compound on the screen: " << shown.toStdString();
+      }
+      EXPECT_TRUE(AnswerFocused()) << c.answer;
+    }
+    return Outcome{answerer_.boxes, QuizState.Attempts};
+  };
+  const Outcome without = play(false);
+  EXPECT_EQ(window_->Feedback(), nullptr) << "not opened yet";
+  const Outcome with = play(true);
+  EXPECT_EQ(with.boxes, without.boxes);
+  EXPECT_EQ(with.attempts, without.attempts);
+  EXPECT_EQ(without.boxes.back(), "Congratulations: The name you entered is correct.");
+}
+
+TEST_F(FeedbackTest, TheFeedbackWindowShowsTheSelectionAsJudgedAndOnlyWhileOpen) {
+  Click(IdNew);
+  Place({{{5, 10, 14, 8, 9, 14}}});
+  Choose(QStringLiteral("&Feedback on answers..."));
+  FeedbackWindow* feedback = window_->Feedback();
+  ASSERT_NE(feedback, nullptr);
+  EXPECT_TRUE(feedback->isVisible());
+  EXPECT_TRUE(AnswerFocused()) << "opening it leaves the keyboard with the answer box";
+
+  Type("xx2-bromo-4-methylanilinexx");
+  Answer()->setSelection(2, 23);
+  Click(IdOk);
+  EXPECT_TRUE(feedback->Shown().contains(QStringLiteral("\u201C2-bromo-4-methylaniline\u201D")))
+      << feedback->Shown().toStdString();
+
+  feedback->close();
+  const QString before = feedback->Shown();
+  AnswerWith("phenol");
+  EXPECT_EQ(feedback->Shown(), before) << "closed, it judges nothing";
+  Choose(QStringLiteral("&Feedback on answers..."));
+  EXPECT_EQ(window_->Feedback(), feedback) << "the same window opens again";
+  AnswerWith("phenol");
+  EXPECT_TRUE(feedback->Shown().contains(QStringLiteral("\u201Cphenol\u201D")));
+}
+
+// On a real desktop, through the X server: the keys and the right button as a keyboard and
+// a mouse give them, and the window manager's placing and activation.
+TEST_F(FeedbackTest, OnADesktopTheRealKeysAndMouseOpenTheMenuAndTheWindowStandsBeside) {
+  if (!testing::OnRealDesktop()) GTEST_SKIP() << testing::NoDesktopReason();
+  ASSERT_TRUE(testing::WaitUntil([this] { return window_->isActiveWindow(); }));
+  testing::RealClick(Control(IdNew));
+  MenuWatcher watcher;
+  testing::RealKey(QStringLiteral("Menu"));
+  testing::RealKey(QStringLiteral("shift+F10"));
+  const QPoint area = window_->mapToGlobal(QPoint(200, 100));
+  testing::RunTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(area.x()),
+                    QString::number(area.y()), QStringLiteral("click"), QStringLiteral("3")});
+  ASSERT_TRUE(testing::WaitUntil([&] { return watcher.menus.size() >= 3; }));
+  testing::Settle();
+  ASSERT_EQ(watcher.menus.size(), 3u) << "each opens the menu once";
+  for (const auto& menu : watcher.menus) EXPECT_EQ(menu, MenuWithACompound);
+
+  Choose(QStringLiteral("&Feedback on answers..."));
+  FeedbackWindow* feedback = window_->Feedback();
+  ASSERT_TRUE(testing::WaitUntil([&] { return !testing::DesktopFrame(feedback).isNull(); }));
+  testing::Settle(300);
+  const QRect main = testing::DesktopFrame(window_);
+  const QRect beside = testing::DesktopFrame(feedback);
+  EXPECT_GT(beside.left(), main.right()) << "right of the main window";
+  EXPECT_LT(beside.left() - main.right(), 40);
+  EXPECT_EQ(beside.top(), main.top());
+  EXPECT_TRUE(window_->isActiveWindow()) << "the keyboard stays with the main window";
+  testing::RealType(QStringLiteral("phenol"));
+  EXPECT_EQ(Answer()->text(), QStringLiteral("phenol"));
+  testing::RealKey(QStringLiteral("alt+o"));
+  EXPECT_TRUE(testing::WaitUntil([&] {
+    return feedback->Shown().contains(QStringLiteral("\u201Cphenol\u201D"));
+  })) << feedback->Shown().toStdString();
+  EXPECT_EQ(answerer_.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace cyclonym
