@@ -231,6 +231,7 @@ TEST_F(FeedbackTest, TheFeedbackWindowShowsTheSelectionAsJudgedAndOnlyWhileOpen)
   EXPECT_EQ(feedback->Shown(), before) << "closed, it judges nothing";
   Choose(QStringLiteral("&Feedback on answers..."));
   EXPECT_EQ(window_->Feedback(), feedback) << "the same window opens again";
+  EXPECT_TRUE(feedback->isVisible());
   AnswerWith("phenol");
   EXPECT_TRUE(feedback->Shown().contains(QStringLiteral("\u201Cphenol\u201D")));
 }
