@@ -1,7 +1,7 @@
 // Small text helpers that every part of the program shares, from the window layer and the
 // help file's reader up to the program's and the tools' command lines: cutting UTF-8 text
 // into fixed buffers, blank trimming, ASCII case folding, and the quoting of outside text
-// in messages, and colours as the pictures' files write them. Plain C++, no Qt.
+// in messages, XML text, and colours as the pictures' files write them. Plain C++, no Qt.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +49,10 @@ std::string QuoteForMessage(std::string_view text, std::size_t max_chars = 24);
 // control character, such as a terminal's escape code, reaches the terminal), but without
 // the quotes, and cut after max_chars characters.
 std::string EscapeForMessage(std::string_view text, std::size_t max_chars = 200);
+
+// Text as XML character data or an attribute's value in double quotes: &, <, > and " as
+// entities, every other byte as it is. Inside a CDATA section it leaves no "]]>".
+std::string EscapeForXml(std::string_view text);
 
 // The colour as "#rrggbb", in lower case: red, green and blue as two hex digits each.
 std::string ColourHex(COLORREF colour);

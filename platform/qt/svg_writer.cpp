@@ -12,29 +12,6 @@
 namespace cyclonym {
 namespace {
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // The centre of a pixel, with a decimal point in every locale: std::to_chars never reads
 // the locale, where printf's "%.1f" writes "215,5" in a German one, which SVG does not read.
 std::string Centre(Coord c) {
@@ -51,8 +28,8 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
   const QFontMetrics metrics(font);
   // A viewer without the face takes another of its kind, whose letters also keep to their
   // cells when the face is monospaced.
-  const std::string family =
-      Escaped(info.family().toStdString()) + (info.fixedPitch() ? ", monospace" : ", sans-serif");
+  const std::string family = EscapeForXml(info.family().toStdString()) +
+                             (info.fixedPitch() ? ", monospace" : ", sans-serif");
   std::string svg;
   svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
@@ -86,7 +63,7 @@ std::string PictureSvg(const Picture& picture, const QFont& font, const QRect& b
              std::to_string(metrics.height()) + "\" fill=\"#ffffff\"/>\n";
     }
     svg += "<text x=\"" + std::to_string(text.origin.x) + "\" y=\"" + std::to_string(baseline) +
-           "\" fill=\"" + ColourHex(text.colour) + "\">" + Escaped(text.text) + "</text>\n";
+           "\" fill=\"" + ColourHex(text.colour) + "\">" + EscapeForXml(text.text) + "</text>\n";
   }
   svg += "</g>\n</svg>\n";
   return svg;

@@ -11,6 +11,7 @@
 
 #include "model/generation_outcomes.h"
 #include "naming/naming.h"
+#include "tests/support/failing_output.h"
 #include "tests/support/tool_run.h"
 #include "tools/common/ring_notation.h"
 #include "tools/name/name_tool.h"
@@ -132,24 +133,7 @@ TEST(NameToolCheck, CommandLinesThatDoNotGoTogetherAreUsageErrors) {
   EXPECT_NE(help.out.find("  --check "), std::string::npos);
 }
 
-// An output that takes limit characters and then fails as a closed pipe does.
-class FailingOutput : public std::streambuf {
- public:
-  explicit FailingOutput(std::size_t limit) : limit_(limit) {}
-  std::size_t offered = 0;
-
- protected:
-  int_type overflow(int_type c) override {
-    if (++offered > limit_) {
-      errno = EPIPE;
-      return traits_type::eof();
-    }
-    return c;
-  }
-
- private:
-  std::size_t limit_;
-};
+using testing::FailingOutput;
 
 TEST(NameToolCheck, TheFirstFailedWriteEndsTheRunOfEitherMode) {
   std::string names, pairs;

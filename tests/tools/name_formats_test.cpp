@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/structure_formats.h"
+#include "tests/support/failing_output.h"
 #include "tests/support/rings.h"
 #include "tests/support/tool_run.h"
 #include "tools/name/name_tool.h"
@@ -157,25 +158,7 @@ TEST(NameFormats, FormatMistakesAreUsageErrors) {
   }
 }
 
-// Takes limit characters, then fails as a pipe whose reader has gone.
-class FailingOutput : public std::streambuf {
- public:
-  explicit FailingOutput(std::size_t limit) : limit_(limit) {}
-  std::size_t offered = 0;
-
- protected:
-  int_type overflow(int_type c) override {
-    ++offered;
-    if (offered > limit_) {
-      errno = EPIPE;
-      return traits_type::eof();
-    }
-    return c;
-  }
-
- private:
-  std::size_t limit_;
-};
+using testing::FailingOutput;
 
 TEST(NameFormats, TheFirstFailedWriteEndsTheRun) {
   for (std::string_view format : {"smi", "sdf", "jsonl"}) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/generation_outcomes.h"
+#include "tests/support/failing_output.h"
 #include "tests/support/tool_run.h"
 #include "tools/common/ring_notation.h"
 #include "version.h"
@@ -165,26 +166,7 @@ TEST(NameTool, InputThatCannotBeReadIsReportedAfterTheLinesBefore) {
   EXPECT_EQ(err.str(), "cyclonym-name: cannot read standard input: Is a directory\n");
 }
 
-// An output that takes limit characters and then fails as a closed pipe does, counting
-// what it was offered.
-class FailingOutput : public std::streambuf {
- public:
-  explicit FailingOutput(std::size_t limit) : limit_(limit) {}
-  std::size_t offered = 0;
-
- protected:
-  int_type overflow(int_type c) override {
-    ++offered;
-    if (offered > limit_) {
-      errno = EPIPE;
-      return traits_type::eof();
-    }
-    return c;
-  }
-
- private:
-  std::size_t limit_;
-};
+using testing::FailingOutput;
 
 TEST(NameTool, TheFirstFailedWriteEndsTheRun) {
   // Ten thousand lines on standard input; the output is gone after the first name.

@@ -3,7 +3,8 @@
 // newline taken for a blank, or a blank left at one end; a case fold that is not ASCII's
 // alone (one that joins "[" and "{", or folds the bytes of UTF-8); a message that lets a
 // control character through to the terminal, leaves a quote unescaped, or is cut a
-// character early or late; a colour with its channels swapped or unpadded.
+// character early or late; XML text that keeps a markup character; a colour with its
+// channels swapped or unpadded.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -93,6 +94,14 @@ TEST(Messages, TextIsCutAfterItsLimitOfCharactersNotBefore) {
   EXPECT_EQ(QuoteForMessage("abc", 3), "\"abc\"");
   EXPECT_EQ(QuoteForMessage("", 3), "\"\"");
   EXPECT_EQ(EscapeForMessage("abcd", 0), "...");
+}
+
+TEST(EscapeForXml, WritesTheFourMarkupCharactersAsEntitiesAndEverythingElseAsItIs) {
+  EXPECT_EQ(EscapeForXml("a<b & \"c\">d"), "a&lt;b &amp; &quot;c&quot;&gt;d");
+  EXPECT_EQ(EscapeForXml("]]>"), "]]&gt;") << "nothing that ends a CDATA section";
+  EXPECT_EQ(EscapeForXml("&amp;"), "&amp;amp;") << "an entity typed in is text";
+  EXPECT_EQ(EscapeForXml("2-brom\xC3\xB6 'x'"), "2-brom\xC3\xB6 'x'");
+  EXPECT_EQ(EscapeForXml(""), "");
 }
 
 TEST(ColourHex, WritesRedGreenAndBlueAsTwoLowerCaseDigitsEach) {

@@ -3,35 +3,11 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include "platform/text.h"
 #include "tools/draw/ring_picture.h"
 
 namespace cyclonym {
 namespace {
-
-// Text as XML character data or an attribute's value in double quotes; the same escapes
-// serve HTML inside a CDATA section, and leave no "]]>" that would end it.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // A category's name as one step of a category path, where "/" separates the steps: a "/"
 // of the name is written "//", and a blank keeps one at either end from joining a
@@ -86,16 +62,16 @@ std::string MoodleQuizXml(const SheetRequest& request,
   const std::string command = SheetCommand(request);
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   xml += "  <question type=\"category\">\n    <category>\n      <text>$course$/" +
-         Escaped(CategoryStep(request.title + " (seed " + seed + ")")) +
+         EscapeForXml(CategoryStep(request.title + " (seed " + seed + ")")) +
          "</text>\n    </category>\n";
   xml += "    <info format=\"plain_text\">\n      <text>" +
-         Escaped(std::to_string(questions.size()) + " compounds made as the Cyclonym drill " +
-                 "makes them; " + command + " -o FILE.xml makes them again.") +
+         EscapeForXml(std::to_string(questions.size()) + " compounds made as the Cyclonym drill " +
+                      "makes them; " + command + " -o FILE.xml makes them again.") +
          "</text>\n    </info>\n  </question>\n";
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const MoodleQuestion& q = questions[i];
     const std::string number = std::to_string(i + 1);
-    const std::string name = Escaped(q.name);
+    const std::string name = EscapeForXml(q.name);
     xml += "  <question type=\"shortanswer\">\n";
     xml +=
         "    <name>\n      <text>Seed " + seed + ", compound " + number + "</text>\n    </name>\n";
