@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 dev=build/dev
 package=build/package
 fuzz=build/fuzz
-fuzz_seconds=${CYCLONYM_FUZZ_SECONDS:-45}
+fuzz_seconds=${CYCLONYM_FUZZ_SECONDS:-50}
 # Parallel jobs of the builds and of ctest: CMake's own CMAKE_BUILD_PARALLEL_LEVEL when it is
 # set, else one a processor.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
