@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Check(options.sheet >= 1 && options.sheet <= MaxSheetCompounds);
-  Check(options.format == Format::Pdf || options.format == Format::Png);
+  Check(options.format == Format::Pdf || options.format == Format::Png ||
+        options.format == Format::MoodleXml);
   SheetRequest request = SheetRequestOf(options);
   request.seed = options.seed.value_or(0);
   request.frame = {0, 0, 100, 100};
