@@ -13,6 +13,7 @@
 #include "naming/naming.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/usage_errors.h"
 #include "tools/common/ring_notation.h"
 #include "tools/name/name_tool.h"
 
@@ -108,11 +109,7 @@ TEST(NameToolCheck, JudgesARingAndANameOrLinesOfThem) {
 }
 
 TEST(NameToolCheck, CommandLinesThatDoNotGoTogetherAreUsageErrors) {
-  struct Case {
-    std::vector<std::string_view> args;
-    std::string_view message;
-  };
-  const Case cases[] = {
+  const testing::UsageErrorCase cases[] = {
       {{"--check", "H,H,H,H,H,OH"}, "--check takes a RING and a NAME"},
       {{"--check", "H,H,H,H,H,OH", "phenol", "H,H,H,H,H,OH"}, "--check takes a RING and a NAME"},
       {{"--read", "--check"}, "--read and --check do not go together"},
@@ -122,12 +119,7 @@ TEST(NameToolCheck, CommandLinesThatDoNotGoTogetherAreUsageErrors) {
       {{"--check", "--format", "smi"}, "--check takes no --all, --random, --canonical or --format"},
       {{"--read", "--with", "NO2"}, "--with goes with --random"},
   };
-  for (const Case& c : cases) {
-    ToolRun run = RunName(c.args);
-    EXPECT_EQ(run.status, ExitUsage) << c.message;
-    EXPECT_EQ(run.out, "") << c.message;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-  }
+  testing::ExpectNameUsageErrors(cases);
   ToolRun help = RunName({"--help"});
   EXPECT_NE(help.out.find("  --read "), std::string::npos);
   EXPECT_NE(help.out.find("  --check "), std::string::npos);

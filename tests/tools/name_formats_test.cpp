@@ -15,6 +15,7 @@
 #include "tests/support/failing_output.h"
 #include "tests/support/rings.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/usage_errors.h"
 #include "tools/name/name_tool.h"
 
 namespace cyclonym {
@@ -139,23 +140,14 @@ TEST(NameFormats, RandomCompoundsGiveTheRingsAndNamesOfTheirLines) {
 }
 
 TEST(NameFormats, FormatMistakesAreUsageErrors) {
-  struct Case {
-    std::vector<std::string_view> args;
-    std::string_view message;
-  };
-  const Case cases[] = {
+  const testing::UsageErrorCase cases[] = {
       {{"--format"}, "--format needs a format: tsv, smi, sdf or jsonl"},
       {{"--format", "SDF", "H,H,H,H,H,F"}, "--format is tsv, smi, sdf or jsonl, not \"SDF\""},
       {{"--format", "", "H,H,H,H,H,F"}, "not \"\""},
       {{"--format", "mol", "--all"}, "not \"mol\""},
       {{"--all", "--format", "sdf", "--canonical"}, "--all takes no rings and no --canonical"},
   };
-  for (const Case& c : cases) {
-    const ToolRun run = RunName(c.args);
-    EXPECT_EQ(run.status, ExitUsage) << c.message;
-    EXPECT_EQ(run.out, "") << c.message;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-  }
+  testing::ExpectNameUsageErrors(cases);
 }
 
 using testing::FailingOutput;

@@ -20,6 +20,7 @@
 #include "model/generation_outcomes.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/usage_errors.h"
 #include "tools/common/ring_notation.h"
 #include "version.h"
 
@@ -293,11 +294,7 @@ TEST(NameTool, RandomIsRepeatableFromASeedAndMakesOnlyGenerableRings) {
 }
 
 TEST(NameTool, BadGeneratingOptionsAreUsageErrors) {
-  struct Case {
-    std::vector<std::string_view> args;
-    std::string_view message;
-  };
-  const Case cases[] = {
+  const testing::UsageErrorCase cases[] = {
       {{"--random"}, "--random needs a number"},
       {{"--random", "0"}, "--random takes a whole number from 1 to 10000000, not \"0\""},
       {{"--random", "10000001"}, "not \"10000001\""},
@@ -315,12 +312,7 @@ TEST(NameTool, BadGeneratingOptionsAreUsageErrors) {
       {{"--all", "H,H,H,H,H,OH"}, "--all takes no rings"},
       {{"--random", "5", "--canonical"}, "--random takes no rings and no --canonical"},
   };
-  for (const Case& c : cases) {
-    ToolRun run = RunName(c.args);
-    EXPECT_EQ(run.status, ExitUsage) << c.message;
-    EXPECT_EQ(run.out, "") << c.message;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-  }
+  testing::ExpectNameUsageErrors(cases);
 }
 
 }  // namespace
