@@ -77,15 +77,23 @@ FeedbackWindow::~FeedbackWindow() { SetAnswerObserver(nullptr); }
 
 void FeedbackWindow::Open() {
   if (!placed_) {
-    // Beside the main window on its right, or on its left where the screen ends.
+    // Under the main window, where it covers neither the drill nor the help viewer, which
+    // opens on the main window's right; where the screen ends there, on the right, then on
+    // the left.
     const QRect main = main_window_->frameGeometry();
+    const QPoint places[] = {main.bottomLeft() + QPoint(0, 1 + Gap),
+                             main.topRight() + QPoint(1 + Gap, 0),
+                             main.topLeft() - QPoint(Gap + Width, 0)};
     const QScreen* screen = main_window_->screen();
     const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
-    int left = main.right() + 1 + Gap;
-    if (room.isValid() && left + Width > room.right() + 1) {
-      left = std::max(room.left(), main.left() - Gap - Width);
+    QPoint place = places[0];
+    for (const QPoint& p : places) {
+      if (room.contains(QRect(p, QSize(Width, Height)))) {
+        place = p;
+        break;
+      }
     }
-    MoveWindow(this, left, main.top(), Width, Height, false);
+    MoveWindow(this, place.x(), place.y(), Width, Height, false);
     placed_ = true;
   }
   show();

@@ -1,4 +1,4 @@
-// The feedback window: beside the main window, it says after every answer that OK judges
+// The feedback window: under the main window, it says after every answer that OK judges
 // what kind of answer it was (right, a typing slip, the prefixes out of order, the ring
 // numbered another way, another name of the same compound, another compound...), in a
 // sentence for the student. It only looks on: the boxes, the keys and the quiz go on as
@@ -16,11 +16,11 @@ namespace cyclonym {
 
 class FeedbackWindow : public QWidget, public AnswerObserver {
  public:
-  // A top-level window of its own, not yet shown; it goes beside main_window when opened.
+  // A top-level window of its own, not yet shown; it goes under main_window when opened.
   explicit FeedbackWindow(QWidget* main_window);
   ~FeedbackWindow() override;
 
-  // Shows the window beside the main window, or raises it when it is open, leaving the
+  // Shows the window under the main window, or raises it when it is open, leaving the
   // keyboard with the main window so that typing goes on into the answer.
   void Open();
 

@@ -20,6 +20,7 @@
 #include "model/compound.h"
 #include "naming/judgement.h"
 #include "naming/naming.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/picture_image.h"
 #include "quiz/quiz_state.h"
 #include "shell/feedback_window.h"
@@ -238,7 +239,7 @@ TEST_F(FeedbackTest, TheFeedbackWindowShowsTheSelectionAsJudgedAndOnlyWhileOpen)
 
 // On a real desktop, through the X server: the keys and the right button as a keyboard and
 // a mouse give them, and the window manager's placing and activation.
-TEST_F(FeedbackTest, OnADesktopTheRealKeysAndMouseOpenTheMenuAndTheWindowStandsBeside) {
+TEST_F(FeedbackTest, OnADesktopTheRealKeysAndMouseOpenTheMenuAndTheWindowStandsClear) {
   if (!testing::OnRealDesktop()) GTEST_SKIP() << testing::NoDesktopReason();
   ASSERT_TRUE(testing::WaitUntil([this] { return window_->isActiveWindow(); }));
   testing::RealClick(Control(IdNew));
@@ -260,9 +261,23 @@ TEST_F(FeedbackTest, OnADesktopTheRealKeysAndMouseOpenTheMenuAndTheWindowStandsB
   testing::Settle(300);
   const QRect main = testing::DesktopFrame(window_);
   const QRect beside = testing::DesktopFrame(feedback);
-  EXPECT_GT(beside.left(), main.right()) << "right of the main window";
-  EXPECT_LT(beside.left() - main.right(), 40);
-  EXPECT_EQ(beside.top(), main.top());
+  EXPECT_GT(beside.top(), main.bottom()) << "under the main window";
+  EXPECT_LT(beside.top() - main.bottom(), 40);
+  EXPECT_EQ(beside.left(), main.left());
+  // It covers neither the main window nor the help viewer, which opens on its right.
+  testing::RealKey(QStringLiteral("F1"));
+  QWidget* viewer = nullptr;
+  ASSERT_TRUE(testing::WaitUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible() && w->windowTitle() == QLatin1String(HelpViewerTitle)) viewer = w;
+    }
+    return viewer != nullptr;
+  }));
+  testing::Settle(300);
+  EXPECT_FALSE(testing::DesktopFrame(viewer).intersects(beside));
+  EXPECT_FALSE(main.intersects(beside));
+  window_->activateWindow();
+  ASSERT_TRUE(testing::WaitUntil([this] { return window_->isActiveWindow(); }));
   EXPECT_TRUE(window_->isActiveWindow()) << "the keyboard stays with the main window";
   testing::RealType(QStringLiteral("phenol"));
   EXPECT_EQ(Answer()->text(), QStringLiteral("phenol"));
