@@ -205,7 +205,11 @@ std::string_view NearestWord(std::string_view text, std::size_t i, bool after_be
       if (last[b] < last[best] || (last[b] == last[best] && apart(b) < apart(best))) best = b;
     }
     const std::size_t allowed = m <= 5 ? 1 : 2;
-    if (last[best] <= allowed && last[best] < nearest_distance) {
+    // Of two words as near, the one that stands for more of the text: "iod" is "iodo"
+    // misspelt rather than an "i" that should have been "di".
+    if (last[best] <= allowed &&
+        (last[best] < nearest_distance ||
+         (last[best] == nearest_distance && ends[best - 1] > nearest_end))) {
       nearest_distance = last[best];
       nearest = word.text;
       nearest_end = ends[best - 1];

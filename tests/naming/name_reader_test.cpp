@@ -163,6 +163,7 @@ TEST(ReadName, RefusesWithThePlaceTheReasonAndTheNearestWord) {
       {"2,4-dicloro phenol", 6, 5, "unknown word", "chloro"},
       {"1,3-dichlor benzene", 6, 5, "unknown word", "chloro"},
       {"2-brmo-4-nitrophenol", 2, 4, "unknown word", "bromo"},
+      {"iodbenzene", 0, 4, "unknown word", "iodo"},  // not "di" for the "i" alone
       {"2-chloro-4-xyzphenol", 11, 9, "unknown word", ""},
       {"benzene-1,3-dioll", 16, 1, "text after the parent", ""},
       {"", 0, 0, "empty", ""},
