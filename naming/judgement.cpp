@@ -339,10 +339,10 @@ std::string_view VerdictName(Verdict verdict) {
   return "unreadable";
 }
 
-Judgement JudgeAnswer(const RingCodes& ring, std::string_view typed) {
+Judgement JudgeAnswer(const RingCodes& ring, std::string_view typed, AnswerKey key) {
   const CompoundRecord saved = Compound;
   PlaceRing(ring);
-  NameCompound();
+  NameCompoundBy(key);
   const NameText name = Compound.CorrectName;
   const RingCodes canonical = Compound.Canonical;
   const SubstituentCode principal = Compound.Principal;

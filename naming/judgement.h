@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/compound.h"
+#include "naming/answer_key.h"
 
 namespace cyclonym {
 
@@ -41,6 +42,7 @@ struct Judgement {
 // program's name for it is what NameCompound gives for that ring). typed: the answer as the
 // quiz judged it. Leaves the program-wide Compound record as it found it: the record is
 // saved, used for the naming, and put back.
-Judgement JudgeAnswer(const RingCodes& ring, std::string_view typed);
+Judgement JudgeAnswer(const RingCodes& ring, std::string_view typed,
+                      AnswerKey key = AnswerKey::Drill);
 
 }  // namespace cyclonym

@@ -1,0 +1,51 @@
+// The IUPAC answer keys' engine: names by the 2013 Recommendations.
+//
+// Both IUPAC keys build names the same way; where they differ (rings without a suffix
+// group, and the prefix of CH=CH2) the difference is data, an IupacRules record.
+//
+// - COOH, CN, CHO, OH and NH2 can be a suffix, in this seniority; every group of the
+//   senior kind on the ring goes into it. One gives a retained parent with that group at 1
+//   ("benzoic acid", "benzonitrile", "benzaldehyde", "phenol", "aniline"); two or more
+//   "benzene-1,3-dicarboxylic acid", "benzene-1,2,4,5-tetrol". OCH3, CH=CH2, CH3, NO2 and
+//   the halogens are always prefixes, except where a key takes a hydrocarbon parent.
+// - Lowest locants, in this order: to the parent's groups; to all prefixes together, as
+//   one set compared term by term; to the prefixes read in the order they are cited. What
+//   is still tied is symmetric, so the name never depends on how the ring is drawn.
+// - Prefixes in alphabetical order, multipliers ignored; locants for every prefix and
+//   multiplied suffix, except for a ring with one group ("nitrobenzene") and a group on all
+//   six atoms ("hexachlorobenzene", "benzenehexol").
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "model/compound.h"
+
+namespace cyclonym {
+
+struct IupacRules {
+  std::string_view vinyl;  // the prefix of CH=CH2: "vinyl" or "ethenyl"
+  // By code: the groups whose retained parent name ("anisole", "styrene", "toluene") the
+  // key takes for a ring without a suffix group, where that group is the ring's only one
+  // of these three kinds and occurs once.
+  OneBased<bool, SubstituentKinds> hydrocarbon_parent;
+  // Whether such a parent takes prefixes ("4-chloroanisole"), or names only a ring that
+  // has no other group ("anisole").
+  bool substituted_hydrocarbon_parent;
+  // Whether a ring with two CH3 and nothing else is "1,2-", "1,3-" or "1,4-xylene".
+  bool xylene;
+};
+
+// General IUPAC nomenclature: vinyl; anisole, styrene and toluene as substituted parents.
+extern const IupacRules GeneralIupacRules;
+// Preferred IUPAC names: ethenyl; anisole, toluene and the xylenes only unsubstituted.
+extern const IupacRules PreferredIupacRules;
+
+// The groups that can be a suffix, the most senior first.
+inline constexpr std::array<SubstituentCode, 5> SuffixSeniority = {1, 6, 2, 3, 5};
+
+// Numbers and names the current compound by the rules: Canonical by the locants of the
+// name, CorrectName the name. Reads only Ring.
+void NameCompoundByIupacRules(const IupacRules& rules);
+
+}  // namespace cyclonym
