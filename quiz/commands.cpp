@@ -7,7 +7,6 @@
 #include "model/compound.h"
 #include "model/generator.h"
 #include "model/random.h"
-#include "naming/naming.h"
 #include "platform/user_constants.h"
 
 namespace cyclonym {
@@ -15,6 +14,7 @@ namespace {
 
 QuizHost* host = nullptr;
 AnswerObserver* observer = nullptr;
+AnswerKey answer_key = AnswerKey::Drill;
 
 QuizHost& Host() {
   assert(host != nullptr && "SetQuizHost must run before the first command");
@@ -45,11 +45,28 @@ void SetQuizHost(QuizHost* new_host) { host = new_host; }
 
 void SetAnswerObserver(AnswerObserver* new_observer) { observer = new_observer; }
 
+AnswerKey CurrentAnswerKey() { return answer_key; }
+
+void SetAnswerKey(AnswerKey key) {
+  if (key == answer_key) return;
+  answer_key = key;
+  if (!QuizState.CompoundReady) return;
+  NameCompoundBy(key);
+  if (QuizState.LocantsShown) {
+    QuizState.DrawEnabled = false;
+    Host().EraseDisplay();
+    QuizState.DrawEnabled = true;
+    AdoptCanonical();
+    DrawStructure(Host().DrawingWindow());
+    DrawLocants(Host().DrawingWindow());
+  }
+}
+
 void NewProblem() {
   ReseedRandom();
   GenerateCompound();
   DrawStructure(Host().DrawingWindow());
-  NameCompound();
+  NameCompoundBy(answer_key);
 }
 
 void ResetProblem() {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "naming/answer_key.h"
 #include "quiz/quiz_host.h"
 #include "quiz/quiz_state.h"
 
@@ -36,7 +37,17 @@ class AnswerObserver {
 // Puts observer in place of the one before (nullptr for none). It must outlive its use.
 void SetAnswerObserver(AnswerObserver* observer);
 
-// Reseeds the random source, makes a new compound, draws it and names it.
+// The answer key the quiz names its compounds by: the drill's own rules until one is chosen.
+AnswerKey CurrentAnswerKey();
+
+// Chooses the answer key. A compound on the screen is named again at once, so that OK and
+// the boxes that give the answer away go by the new key; when it shows its position
+// numbers, it is drawn again in the numbering of the new key's name. The count of answers
+// stays as it is.
+void SetAnswerKey(AnswerKey key);
+
+// Reseeds the random source, makes a new compound, draws it and names it by the current
+// answer key.
 void NewProblem();
 
 // Blanks the drawing area, puts a new compound on it, and starts its count of answers.

@@ -42,6 +42,7 @@ const Log NewCompoundLog = {"erase draw=0", "clear", "focus"};
 class QuizCommands : public ::testing::Test {
  protected:
   QuizCommands() { StartQuizState(); }
+  ~QuizCommands() override { SetAnswerKey(AnswerKey::Drill); }
 
   std::string Name() const { return std::string(Compound.CorrectName.view()); }
 
@@ -383,6 +384,71 @@ TEST_F(QuizCommands, NewAndRedrawBlankTheAreaBeforeDrawing) {
   UpdateWindow(host.DrawingWindow());
   EXPECT_EQ(host.TakeLog(), (Log{"focus"}));
   EXPECT_EQ(Shown(PictureOf(host.DrawingWindow())), FreshPicture(true));
+}
+
+// The compound on the screen as a key names it, and the ring in that name's numbering; the
+// record is left as it was.
+struct KeyedName {
+  std::string name;
+  RingCodes numbered;
+};
+KeyedName NameBy(AnswerKey key) {
+  const CompoundRecord saved = Compound;
+  PlaceRing(Compound.Ring);
+  NameCompoundBy(key);
+  KeyedName named{std::string(Compound.CorrectName.view()), Compound.Canonical};
+  Compound = saved;
+  return named;
+}
+
+// Would catch a key that the quiz forgets (a compound named by the drill's rules whatever
+// was chosen), a switch that leaves the old key's name as the answer or the old numbering
+// on the screen, and a switch that counts as a try or blanks the answer.
+TEST_F(QuizCommands, TheAnswerKeyNamesTheCompoundJudgesAndNumbersTheRedrawnRing) {
+  SetAnswerKey(AnswerKey::Iupac);
+  EXPECT_EQ(host.TakeLog(), Log{}) << "before the first compound it only takes note";
+  EXPECT_EQ(CurrentAnswerKey(), AnswerKey::Iupac);
+
+  // A compound whose IUPAC name is not the drill's, so that the key shows.
+  OnNew();
+  for (int tries = 0; tries < 200 && NameBy(AnswerKey::Drill).name == Name(); ++tries) {
+    QuizState.Attempts = 255;
+    OnNew();
+  }
+  const std::string drill = NameBy(AnswerKey::Drill).name;
+  const KeyedName iupac = NameBy(AnswerKey::Iupac);
+  ASSERT_NE(drill, iupac.name);
+  EXPECT_EQ(Name(), iupac.name);
+  host.TakeLog();
+  Answer(drill);
+  EXPECT_EQ(host.TakeLog(), (Log{Incorrect, "focus"})) << "the drill's name is not the key's";
+
+  const KeyedName pin = NameBy(AnswerKey::Pin);
+  SetAnswerKey(AnswerKey::Pin);
+  EXPECT_EQ(host.TakeLog(), Log{}) << "no numbers shown: nothing to draw again";
+  EXPECT_EQ(Name(), pin.name);
+  EXPECT_EQ(QuizState.Attempts, 1);
+
+  OnRedraw();
+  host.TakeLog();
+  EXPECT_EQ(Compound.Ring, pin.numbered) << "Redraw numbers the ring as the key's name does";
+
+  SetAnswerKey(AnswerKey::Drill);
+  EXPECT_EQ(host.TakeLog(), (Log{"erase draw=0"}));
+  EXPECT_EQ(Name(), NameBy(AnswerKey::Drill).name);
+  EXPECT_EQ(Compound.Ring, NameBy(AnswerKey::Drill).numbered)
+      << "the numbers shown are the new key's";
+  EXPECT_EQ(Shown(PictureOf(host.DrawingWindow())), FreshPicture(true));
+  EXPECT_EQ(QuizState.Attempts, 129) << "one answer and the Redraw marker, as before";
+
+  SetAnswerKey(AnswerKey::Iupac);
+  host.TakeLog();
+  const std::string given_away = NameBy(AnswerKey::Iupac).name;
+  host.replies = {IDYES};
+  OnNew();
+  EXPECT_EQ(host.TakeLog().at(1), AnswerOnAbandon(given_away))
+      << "the answer given away is the key's";
+  EXPECT_EQ(Name(), NameBy(AnswerKey::Iupac).name) << "and the next compound is named by it";
 }
 
 }  // namespace
