@@ -55,13 +55,14 @@ FeedbackWindow::FeedbackWindow(QWidget* main_window)
   // Opening it leaves the keyboard where it was: in the main window's answer box.
   setAttribute(Qt::WA_ShowWithoutActivating);
   auto* layout = new QVBoxLayout(this);
+  key_ = new QLabel(this);
   answer_ = new QLabel(this);
   verdict_ = new QLabel(this);
   sentence_ = new QLabel(this);
   QFont bold = verdict_->font();
   bold.setBold(true);
   verdict_->setFont(bold);
-  for (QLabel* label : {answer_, verdict_, sentence_}) {
+  for (QLabel* label : {key_, answer_, verdict_, sentence_}) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -71,6 +72,14 @@ FeedbackWindow::FeedbackWindow(QWidget* main_window)
   sentence_->setText(QStringLiteral(
       "Type a name and press OK: this window says what kind of answer it was. It never "
       "gives away the name of the compound on the screen."));
+  ShowAnswerKey();
+}
+
+void FeedbackWindow::ShowAnswerKey() {
+  const std::string_view title = AnswerKeyTitle(CurrentAnswerKey());
+  key_->setText(QStringLiteral("Answer key: ") +
+                QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())) +
+                QStringLiteral(" (change it in the drawing area's menu)"));
 }
 
 FeedbackWindow::~FeedbackWindow() { SetAnswerObserver(nullptr); }
@@ -101,7 +110,8 @@ void FeedbackWindow::Open() {
 }
 
 void FeedbackWindow::OnAnswerJudged(std::string_view answer) {
-  const Judgement judgement = JudgeAnswer(Compound.Ring, answer);
+  ShowAnswerKey();
+  const Judgement judgement = JudgeAnswer(Compound.Ring, answer, CurrentAnswerKey());
   answer_->setText(QStringLiteral("Your answer: ") + Quoted(answer));
   verdict_->setText(QString::fromLatin1(Heading(judgement.verdict)));
   sentence_->setText(QString::fromStdString(judgement.sentence));
@@ -109,7 +119,7 @@ void FeedbackWindow::OnAnswerJudged(std::string_view answer) {
 
 QString FeedbackWindow::Shown() const {
   QStringList lines;
-  for (const QLabel* label : {answer_, verdict_, sentence_}) {
+  for (const QLabel* label : {key_, answer_, verdict_, sentence_}) {
     if (!label->text().isEmpty()) lines << label->text();
   }
   return lines.join(QLatin1Char('\n'));

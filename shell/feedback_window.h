@@ -24,11 +24,14 @@ class FeedbackWindow : public QWidget, public AnswerObserver {
   // keyboard with the main window so that typing goes on into the answer.
   void Open();
 
-  // Judges the answer against the compound on the screen and shows the judgement.
+  // Judges the answer against the compound on the screen, by the quiz's answer key, and
+  // shows the judgement.
   void OnAnswerJudged(std::string_view answer) override;
+  // Says which answer key the quiz judges by now: after another has been chosen.
+  void ShowAnswerKey();
 
-  // What the window says now, for tests: the answer as judged, the verdict and the
-  // sentence, one a line; the opening text before any answer.
+  // What the window says now, for tests: the answer key, the answer as judged, the
+  // verdict and the sentence, one a line; the key and the opening text before any answer.
   QString Shown() const;
 
  protected:
@@ -38,6 +41,7 @@ class FeedbackWindow : public QWidget, public AnswerObserver {
 
  private:
   QWidget* main_window_;
+  QLabel* key_;
   QLabel* answer_;
   QLabel* verdict_;
   QLabel* sentence_;

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include "quiz/quiz_state.h"
 #include "resources/program_resources.h"
 #include "shell/about_box.h"
+#include "shell/answer_key_setting.h"
 #include "shell/structure_copy.h"
 
 namespace cyclonym {
@@ -71,6 +73,16 @@ std::unique_ptr<QMenu> MainWindow::ContextMenu() {
             if (feedback_ == nullptr) feedback_ = std::make_unique<FeedbackWindow>(this);
             feedback_->Open();
           });
+  // The answer key, checked where it stands now; the choice is kept for the next run.
+  QMenu* keys = menu->addMenu(QStringLiteral("Answer &key"));
+  auto* choices = new QActionGroup(keys);
+  for (AnswerKey key : AnswerKeys) {
+    QAction* action = keys->addAction(AnswerKeyMenuText(key));
+    action->setCheckable(true);
+    action->setChecked(key == CurrentAnswerKey());
+    choices->addAction(action);
+    connect(action, &QAction::triggered, this, [this, key] { ChooseAnswerKey(key); });
+  }
   menu->addSeparator();
   // Copying needs a compound on the screen; the copy is of the compound as drawn now.
   const bool shown = QuizState.CompoundReady;
@@ -85,6 +97,24 @@ std::unique_ptr<QMenu> MainWindow::ContextMenu() {
   add_copy("Copy as &MOL", CopyKind::MolFile);
   add_copy("Copy &picture", CopyKind::Picture);
   return menu;
+}
+
+QString MainWindow::AnswerKeyMenuText(AnswerKey key) {
+  switch (key) {
+    case AnswerKey::Drill:
+      return QStringLiteral("&Drill's own rules");
+    case AnswerKey::Iupac:
+      return QStringLiteral("&IUPAC names (2013)");
+    case AnswerKey::Pin:
+      return QStringLiteral("&Preferred IUPAC names (2013)");
+  }
+  return {};
+}
+
+void MainWindow::ChooseAnswerKey(AnswerKey key) {
+  SetAnswerKey(key);
+  StoreAnswerKey(key);
+  if (feedback_ != nullptr) feedback_->ShowAnswerKey();
 }
 
 void MainWindow::OpenContextMenu(const QPoint& global) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "naming/answer_key.h"
 #include "platform/accelerators.h"
 #include "platform/qt/client_area_widget.h"
 #include "quiz/quiz_host.h"
@@ -41,9 +42,14 @@ class MainWindow : public ClientAreaWidget, public QuizHost, public KeyCommandTa
   QWidget* Control(int id) const;
 
   // The drawing area's context menu, which holds what the program offers beside the drill:
-  // the feedback window and copying the compound. Its actions work on the window as it is
-  // when they are triggered.
+  // the feedback window, the answer key and copying the compound. Its actions work on the
+  // window as it is when they are triggered.
   std::unique_ptr<QMenu> ContextMenu();
+  // The answer key's item in the menu's "Answer key" submenu.
+  static QString AnswerKeyMenuText(AnswerKey key);
+  // Names the compound by the key from now on, keeps the choice for the next run, and says
+  // so in the feedback window.
+  void ChooseAnswerKey(AnswerKey key);
   // Shows the context menu at a point of the screen and carries out what is chosen: from a
   // right click on the drawing area, the Menu key or Shift+F10.
   void OpenContextMenu(const QPoint& global);

@@ -10,6 +10,7 @@
 #include "quiz/commands.h"
 #include "quiz/quiz_state.h"
 #include "resources/program_resources.h"
+#include "shell/answer_key_setting.h"
 
 namespace cyclonym {
 
@@ -69,8 +70,10 @@ void QuizApplication::StartInstance() {
 void QuizApplication::BuildMainWindow() {
   MainWindow = new cyclonym::MainWindow(ProgramName);
   SetQuizHost(MainWindow);
-  // The quiz has its start values before the window can first paint.
+  // The quiz has its start values before the window can first paint, and names its first
+  // compound by the answer key chosen last time.
   StartQuizState();
+  SetAnswerKey(StoredAnswerKey());
 }
 
 bool QuizApplication::FilterMessage(const Keystroke& key) {

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -55,11 +56,11 @@ class MenuWatcher {
   QTimer timer_;
 };
 
-const std::vector<std::string> MenuBeforeACompound = {"&Feedback on answers...",
+const std::vector<std::string> MenuBeforeACompound = {"&Feedback on answers...", "Answer &key",
                                                       "(off) Copy as &SMILES", "(off) Copy as &MOL",
                                                       "(off) Copy &picture"};
-const std::vector<std::string> MenuWithACompound = {"&Feedback on answers...", "Copy as &SMILES",
-                                                    "Copy as &MOL", "Copy &picture"};
+const std::vector<std::string> MenuWithACompound = {
+    "&Feedback on answers...", "Answer &key", "Copy as &SMILES", "Copy as &MOL", "Copy &picture"};
 
 class FeedbackTest : public MainWindowTest {
  protected:
@@ -76,10 +77,37 @@ class FeedbackTest : public MainWindowTest {
     }
     FAIL() << "no item " << text.toStdString();
   }
+  // The items of the menu's "Answer key" submenu, the checked one marked "(x) ".
+  std::vector<std::string> KeyItems() {
+    const std::unique_ptr<QMenu> menu = window_->ContextMenu();
+    std::vector<std::string> items;
+    for (QAction* action : menu->actions()) {
+      if (action->menu() == nullptr || action->text() != QStringLiteral("Answer &key")) continue;
+      for (QAction* key : action->menu()->actions()) {
+        EXPECT_TRUE(key->isCheckable() && key->isEnabled()) << key->text().toStdString();
+        items.push_back((key->isChecked() ? "(x) " : "") + key->text().toStdString());
+      }
+    }
+    return items;
+  }
+  // Chooses the answer key with this text in the submenu, as a click would.
+  void ChooseKey(const QString& text) {
+    const std::unique_ptr<QMenu> menu = window_->ContextMenu();
+    for (QAction* action : menu->actions()) {
+      if (action->menu() == nullptr) continue;
+      for (QAction* key : action->menu()->actions()) {
+        if (key->text() != text) continue;
+        key->trigger();
+        QApplication::processEvents();
+        return;
+      }
+    }
+    FAIL() << "no answer key " << text.toStdString();
+  }
   // A compound of the test's choosing in place of the one New drew, named as New names it.
   void Place(const RingCodes& ring) {
     PlaceRing(ring);
-    NameCompound();
+    NameCompoundBy(CurrentAnswerKey());
   }
   void AnswerWith(const std::string& text) {
     Type(text);
@@ -235,6 +263,65 @@ TEST_F(FeedbackTest, TheFeedbackWindowShowsTheSelectionAsJudgedAndOnlyWhileOpen)
   EXPECT_TRUE(feedback->isVisible());
   AnswerWith("phenol");
   EXPECT_TRUE(feedback->Shown().contains(QStringLiteral("\u201Cphenol\u201D")));
+}
+
+// Would catch a key chosen in the menu that the quiz does not judge by, a choice lost at the
+// next start, a feedback window that does not say which key it judges by, and a setting
+// the program cannot read that stops it.
+TEST_F(FeedbackTest, TheAnswerKeyIsChosenInTheMenuJudgedByAndKeptForTheNextRun) {
+  // CH3 at the upper right, CH=CH2 across the ring from it.
+  const RingCodes ring = {{{8, 14, 14, 7, 14, 14}}};
+  EXPECT_EQ(KeyItems(), (std::vector<std::string>{"(x) &Drill's own rules", "&IUPAC names (2013)",
+                                                  "&Preferred IUPAC names (2013)"}));
+  Click(IdNew);
+  Place(ring);
+  EXPECT_EQ(Name(), "4-methylstyrene");
+  Choose(QStringLiteral("&Feedback on answers..."));
+  FeedbackWindow* feedback = window_->Feedback();
+  EXPECT_TRUE(feedback->Shown().startsWith(QStringLiteral("Answer key: the drill's own rules")));
+
+  AnswerWith("wrong");
+  answerer_.boxes.clear();
+  ChooseKey(QStringLiteral("&IUPAC names (2013)"));
+  EXPECT_EQ(CurrentAnswerKey(), AnswerKey::Iupac);
+  EXPECT_EQ(Name(), "1-methyl-4-vinylbenzene") << "the compound on the screen, named again";
+  EXPECT_TRUE(feedback->Shown().startsWith(QStringLiteral("Answer key: IUPAC names (2013)")))
+      << feedback->Shown().toStdString();
+  EXPECT_TRUE(answerer_.boxes.empty()) << "choosing shows no box";
+  EXPECT_EQ(QuizState.Attempts, 1) << "and is not a try";
+  EXPECT_TRUE(AnswerFocused());
+  EXPECT_EQ(KeyItems()[1], "(x) &IUPAC names (2013)");
+
+  AnswerWith("4-methylstyrene");
+  EXPECT_EQ(answerer_.boxes.back(), "Error: The name you entered is incorrect.");
+  const Judgement judged = JudgeAnswer(ring, "4-methylstyrene", AnswerKey::Iupac);
+  EXPECT_EQ(judged.verdict, Verdict::OtherName);
+  EXPECT_TRUE(feedback->Shown().contains(QString::fromStdString(judged.sentence)))
+      << feedback->Shown().toStdString();
+  AnswerWith("1-methyl-4-vinylbenzene");
+  EXPECT_EQ(answerer_.boxes.back(), "Congratulations: The name you entered is correct.");
+
+  // The next run starts with the key chosen, and names its compounds by it.
+  TearDown();
+  app_ = std::make_unique<QuizApplication>(ProgramName, argc_, argv_);
+  ASSERT_TRUE(app_->Start());
+  window_ = app_->MainWindow;
+  EXPECT_EQ(CurrentAnswerKey(), AnswerKey::Iupac);
+  EXPECT_EQ(KeyItems()[1], "(x) &IUPAC names (2013)");
+  Click(IdNew);
+  const CompoundRecord drawn = Compound;
+  NameCompoundBy(AnswerKey::Iupac);
+  EXPECT_EQ(drawn.CorrectName, Compound.CorrectName);
+
+  // A setting the program does not know is the drill's key.
+  TearDown();
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cyclonym"),
+            QStringLiteral("cyclonym"))
+      .setValue(QStringLiteral("answer-key"), QStringLiteral("IUPAC; rm -rf"));
+  app_ = std::make_unique<QuizApplication>(ProgramName, argc_, argv_);
+  ASSERT_TRUE(app_->Start());
+  window_ = app_->MainWindow;
+  EXPECT_EQ(CurrentAnswerKey(), AnswerKey::Drill);
 }
 
 // On a real desktop, through the X server: the keys and the right button as a keyboard and

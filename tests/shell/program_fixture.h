@@ -15,6 +15,7 @@
 #include "model/compound.h"
 #include "platform/qt/help.h"
 #include "platform/user_constants.h"
+#include "shell/answer_key_setting.h"
 #include "shell/main_window.h"
 #include "shell/quiz_application.h"
 #include "tests/support/modal_answerer.h"
@@ -25,6 +26,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetHelpSearchPathsForTesting({CYCLONYM_RESOURCES_DIR});
+    StoreAnswerKey(AnswerKey::Drill);  // each test starts as a first run does
     app_ = std::make_unique<QuizApplication>(ProgramName, argc_, argv_);
     ASSERT_TRUE(app_->Start());
     window_ = app_->MainWindow;

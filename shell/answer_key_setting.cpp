@@ -1,0 +1,32 @@
+#include "shell/answer_key_setting.h"
+
+#include <QSettings>
+#include <QString>
+#include <string>
+
+namespace cyclonym {
+namespace {
+
+// The user's own settings of the program, in Qt's native form: an INI file on Linux.
+#define CYCLONYM_SETTINGS(name)                                                             \
+  QSettings name(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cyclonym"), \
+                 QStringLiteral("cyclonym"))
+
+const QString AnswerKeySetting = QStringLiteral("answer-key");
+
+}  // namespace
+
+AnswerKey StoredAnswerKey() {
+  CYCLONYM_SETTINGS(settings);
+  const std::string stored = settings.value(AnswerKeySetting).toString().toStdString();
+  return AnswerKeyNamed(stored).value_or(AnswerKey::Drill);
+}
+
+void StoreAnswerKey(AnswerKey key) {
+  const std::string_view name = AnswerKeyName(key);
+  CYCLONYM_SETTINGS(settings);
+  settings.setValue(AnswerKeySetting,
+                    QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+}  // namespace cyclonym
