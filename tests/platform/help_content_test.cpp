@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "naming/answer_key.h"
 #include "naming/naming.h"
 #include "platform/help_file.h"
 #include "platform/qt/help.h"
@@ -140,12 +141,37 @@ class HelpContent : public ::testing::Test {
     }
     return examples;
   }
-  static std::string NameOf(const std::string& ring_text) {
+  // The examples of the answer keys: a verbatim line "RING  KEY  NAME", then lines
+  // "KEY  NAME" for the same ring.
+  struct KeyedExample {
+    std::string ring;
+    AnswerKey key;
+    std::string name;
+  };
+  static std::vector<KeyedExample> KeyedExamples() {
+    std::vector<KeyedExample> examples;
+    std::string ring_text;
+    for (const std::string& line : VerbatimLines()) {
+      const std::vector<std::string> fields = Fields(line);
+      RingCodes ring;
+      std::string error;
+      if (fields.size() == 3 && ParseRing(fields[0], ring, error) && AnswerKeyNamed(fields[1])) {
+        ring_text = fields[0];
+        examples.push_back({ring_text, *AnswerKeyNamed(fields[1]), fields[2]});
+      } else if (fields.size() == 2 && AnswerKeyNamed(fields[0]) && !ring_text.empty()) {
+        examples.push_back({ring_text, *AnswerKeyNamed(fields[0]), fields[1]});
+      } else {
+        ring_text.clear();
+      }
+    }
+    return examples;
+  }
+  static std::string NameOf(const std::string& ring_text, AnswerKey key = AnswerKey::Drill) {
     RingCodes ring;
     std::string error;
     EXPECT_TRUE(ParseRing(ring_text, ring, error)) << error;
     PlaceRing(ring);
-    NameCompound();
+    NameCompoundBy(key);
     return std::string(Compound.CorrectName.view());
   }
   static const HelpTopic& Topic(const char* keyword) {
@@ -198,7 +224,7 @@ TEST_F(HelpContent, EveryLinkLeadsToATopicAndTheIndexReachesEveryTopic) {
       if (!span.Link.empty()) listed.insert(span.Link);
     }
   }
-  EXPECT_EQ(listed, (std::set<std::string>{"UseProg", "Name", "Redraw"}));
+  EXPECT_EQ(listed, (std::set<std::string>{"UseProg", "Name", "Redraw", "AnswerKeys"}));
 }
 
 TEST_F(HelpContent, EveryExampleNameIsTheNameTheProgramGives) {
@@ -206,12 +232,22 @@ TEST_F(HelpContent, EveryExampleNameIsTheNameTheProgramGives) {
   // The worked example of the numbering must be among them, or the lines were not found.
   ASSERT_TRUE(examples.count("NH2,Br,H,CH3,NO2,H"));
   for (const auto& [ring, name] : examples) EXPECT_EQ(name, NameOf(ring)) << ring;
+  // So is every example of an answer key, by that key; each key has its examples.
+  const std::vector<KeyedExample> keyed = KeyedExamples();
+  std::set<AnswerKey> keys;
+  for (const KeyedExample& example : keyed) {
+    EXPECT_EQ(example.name, NameOf(example.ring, example.key))
+        << example.ring << " by " << AnswerKeyName(example.key);
+    keys.insert(example.key);
+  }
+  EXPECT_EQ(keys.size(), AnswerKeys.size());
 
   // Every name with locants anywhere in the text is one of the checked examples, so none
   // escapes the check by standing in a sentence; a piece of a name ("2-bromo", no parent
   // name at its end) must be part of one.
   std::set<std::string> checked;
   for (const auto& [ring, name] : examples) checked.insert(name);
+  for (const KeyedExample& example : keyed) checked.insert(example.name);
   const std::vector<std::string> in_text = NamesWithLocants(AllText());
   // The scan sees names in sentences, with the blank of "benzoic acid", or it finds nothing.
   for (const char* name : {"2-bromo-4-methyl-5-nitroaniline", "3-carboxybenzoic acid"}) {
