@@ -9,12 +9,15 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
 #include <QTimer>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/structure_formats.h"
@@ -373,6 +376,101 @@ TEST_F(FeedbackTest, OnADesktopTheRealKeysAndMouseOpenTheMenuAndTheWindowStandsC
     return feedback->Shown().contains(QStringLiteral("\u201Cphenol\u201D"));
   })) << feedback->Shown().toStdString();
   EXPECT_EQ(answerer_.boxes.size(), 1u);
+}
+
+// Acts inside a menu's own loop, where the test's own code does not run until the menu has
+// closed: step by step, each step given the popup once it has been open a moment (so that
+// it has the keyboard and the pointer), acting when it is the one it waits for. A script
+// that gets stuck closes the menus after ten seconds, so that the test fails, not hangs.
+class InMenu {
+ public:
+  using Step = std::function<bool(QMenu* popup)>;  // true once it has acted
+  explicit InMenu(std::vector<Step> steps) : steps_(std::move(steps)) {
+    clock_.start();
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (popup != seen_) {
+        seen_ = popup;
+        seen_at_ = clock_.elapsed();
+      }
+      if (popup == nullptr || Done()) return;
+      if (clock_.elapsed() > 10000) {
+        while (QWidget* open = QApplication::activePopupWidget()) open->close();
+        return;
+      }
+      if (clock_.elapsed() - seen_at_ >= 250 && steps_[next_](popup)) ++next_;
+    });
+    timer_.start();
+  }
+  bool Done() const { return next_ == steps_.size(); }
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  QElapsedTimer clock_;
+  QMenu* seen_ = nullptr;
+  qint64 seen_at_ = 0;
+  QTimer timer_;
+};
+
+// The drawing area's menu's item that opens the answer key submenu; nullptr in the submenu.
+QAction* KeysItem(const QMenu* popup) {
+  for (QAction* action : popup->actions()) {
+    if (action->menu() != nullptr) return action;
+  }
+  return nullptr;
+}
+bool IsMainMenu(const QMenu* popup) { return KeysItem(popup) != nullptr; }
+
+// On a real desktop: the answer key chosen from the submenu with the keys and with the
+// mouse, and the keyboard back in the answer box afterwards.
+TEST_F(FeedbackTest, OnADesktopTheAnswerKeyIsChosenWithTheKeysAndWithTheMouse) {
+  if (!testing::OnRealDesktop()) GTEST_SKIP() << testing::NoDesktopReason();
+  ASSERT_TRUE(testing::WaitUntil([this] { return window_->isActiveWindow(); }));
+  testing::RealClick(Control(IdNew));
+  auto key = [](const char* keys) {
+    return [keys](QMenu*) {
+      testing::RunTool(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QString::fromLatin1(keys)});
+      return true;
+    };
+  };
+  {
+    // Answer &key, then &IUPAC names (2013).
+    const InMenu script({[&](QMenu* popup) { return IsMainMenu(popup) && key("k")(popup); },
+                         [&](QMenu* popup) { return !IsMainMenu(popup) && key("i")(popup); }});
+    testing::RealKey(QStringLiteral("shift+F10"));
+    ASSERT_TRUE(testing::WaitUntil([&] { return script.Done(); }));
+  }
+  ASSERT_TRUE(testing::WaitUntil([] { return CurrentAnswerKey() == AnswerKey::Iupac; }));
+  ASSERT_TRUE(testing::WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+  testing::RealType(QStringLiteral("abc"));
+  EXPECT_EQ(Answer()->text(), QStringLiteral("abc")) << "typing goes on into the answer";
+
+  // The mouse: a right click, a click on "Answer key", a click on the submenu's last item.
+  auto click = [](QMenu* popup, QAction* item) {
+    testing::RealClickAt(popup->mapToGlobal(popup->actionGeometry(item).center()));
+    return true;
+  };
+  {
+    const InMenu script(
+        {[&](QMenu* popup) { return IsMainMenu(popup) && click(popup, KeysItem(popup)); },
+         [&](QMenu* popup) {
+           return !IsMainMenu(popup) && popup->isVisible() && click(popup, popup->actions().back());
+         }});
+    const QPoint area = window_->mapToGlobal(QPoint(200, 100));
+    testing::RunTool(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QString::number(area.x()),
+                      QString::number(area.y()), QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(testing::WaitUntil([&] { return script.Done(); }));
+  }
+  ASSERT_TRUE(testing::WaitUntil([] { return CurrentAnswerKey() == AnswerKey::Pin; }));
+  EXPECT_EQ(StoredAnswerKey(), AnswerKey::Pin);
+  ASSERT_TRUE(testing::WaitUntil([this] { return window_->isActiveWindow(); }));
+  testing::RealType(QStringLiteral("d"));
+  EXPECT_EQ(Answer()->text(), QStringLiteral("abcd"));
+  EXPECT_TRUE(answerer_.boxes.empty());
 }
 
 }  // namespace
