@@ -141,8 +141,8 @@ class HelpContent : public ::testing::Test {
     }
     return examples;
   }
-  // The examples of the answer keys: a verbatim line "RING  KEY  NAME", then lines
-  // "KEY  NAME" for the same ring.
+  // The examples of the answer keys: a verbatim line with a ring alone, then lines
+  // "KEY  NAME" for that ring.
   struct KeyedExample {
     std::string ring;
     AnswerKey key;
@@ -155,9 +155,8 @@ class HelpContent : public ::testing::Test {
       const std::vector<std::string> fields = Fields(line);
       RingCodes ring;
       std::string error;
-      if (fields.size() == 3 && ParseRing(fields[0], ring, error) && AnswerKeyNamed(fields[1])) {
+      if (fields.size() == 1 && ParseRing(fields[0], ring, error)) {
         ring_text = fields[0];
-        examples.push_back({ring_text, *AnswerKeyNamed(fields[1]), fields[2]});
       } else if (fields.size() == 2 && AnswerKeyNamed(fields[0]) && !ring_text.empty()) {
         examples.push_back({ring_text, *AnswerKeyNamed(fields[0]), fields[1]});
       } else {
