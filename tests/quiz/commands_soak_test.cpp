@@ -1,7 +1,8 @@
 // A long seeded run of random commands and answers, judged against the quiz's state table
 // written out again here, independently of the commands. It catches the faults that only
 // show in combination: a marker bit that leaks into the try count after many Redraws, a
-// wrap of the count that a command misreads, a box that one path forgets.
+// wrap of the count that a command misreads, a box that one path forgets, an answer key
+// switched in between that leaves another key's name or numbering behind.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -44,7 +45,8 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
   for (int step = 0; step < 20'000; ++step) {
     const std::string name(Compound.CorrectName.view());
     Log expected;
-    int command = static_cast<int>(random() % 10);
+    int command = static_cast<int>(random() % 11);
+    const AnswerKey key = AnswerKeys[random() % AnswerKeys.size()];
     std::string what;
     switch (command) {
       case 0:
@@ -147,6 +149,10 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
         what = "About";
         expected = {"about"};
         break;
+      case 10:
+        what = "answer key " + std::string(AnswerKeyName(key));
+        if (model.ready && model.locants && key != CurrentAnswerKey()) expected = {"erase draw=0"};
+        break;
     }
     switch (command) {
       case 0:
@@ -171,6 +177,9 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
       case 9:
         OnAbout();
         break;
+      case 10:
+        SetAnswerKey(key);
+        break;
     }
     Log got = host.TakeLog();
     ASSERT_EQ(got, expected) << "step " << step << ": " << what;
@@ -179,7 +188,21 @@ TEST(QuizSoak, RandomCommandsFollowTheStateTable) {
     ASSERT_EQ(QuizState.DrawEnabled, model.ready) << "step " << step;
     ASSERT_EQ(QuizState.LocantsShown, model.locants) << "step " << step;
     ASSERT_TRUE(host.replies.empty()) << "step " << step << ": a reply was not asked for";
+    if (model.ready) {
+      // The answer is the current key's name of the ring; with the numbers shown, the ring
+      // stands in that name's numbering.
+      const CompoundRecord shown = Compound;
+      PlaceRing(shown.Ring);
+      NameCompoundBy(CurrentAnswerKey());
+      const CompoundRecord renamed = Compound;
+      Compound = shown;
+      ASSERT_EQ(shown.CorrectName, renamed.CorrectName) << "step " << step << ": " << what;
+      if (model.locants) {
+        ASSERT_EQ(shown.Ring, shown.Canonical) << "step " << step << ": " << what;
+      }
+    }
   }
+  SetAnswerKey(AnswerKey::Drill);
 }
 
 }  // namespace
