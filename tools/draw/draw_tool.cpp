@@ -121,7 +121,8 @@ int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& wr
 
 // The structure for chemistry programs: text, drawn with no font.
 int WriteStructure(const RingCodes& ring, const DrawOptions& options, std::ostream& err) {
-  const std::string text = StructureFileText(ring, options.locants, options.format);
+  const std::string text =
+      StructureFileText(ring, options.locants, options.format, options.answer_key);
   return WriteFile(options.output, err, [&text](QIODevice& device, std::string&) {
     return device.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
@@ -141,7 +142,8 @@ int WriteSheet(const DrawOptions& options, std::ostream& err) {
         << "\ncyclonym-draw: " << PassingChanceText(request.filter) << '\n';
   }
   request.frame = SheetStructureFrame();
-  const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count, request.filter);
+  const std::vector<SheetCompound> compounds =
+      MakeSheetCompounds(request.count, request.filter, request.answer_key);
   if (options.format == Format::MoodleXml) {
     return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
       return WriteMoodleQuiz(request, compounds, device, why);
@@ -202,7 +204,7 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
   }
   if (options.sheet > 0) return WriteSheet(options, err);
 
-  const Picture picture = PictureOfRing(ring, options.locants);
+  const Picture picture = PictureOfRing(ring, options.locants, options.answer_key);
   const QRect box = FramedBox(picture);
   return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
     return WritePicture(picture, box, options.format, options.scale, device, why);
