@@ -25,12 +25,12 @@ namespace {
 
 // The help, around the ring notation's own description.
 constexpr std::string_view HelpBefore =
-    "Usage: cyclonym-name [--canonical] [--format F] [--rules K] [RING...]\n"
-    "       cyclonym-name --all [--format F] [--rules K]\n"
+    "Usage: cyclonym-name [--canonical] [--format F] [--rules KEY] [RING...]\n"
+    "       cyclonym-name --all [--format F] [--rules KEY]\n"
     "       cyclonym-name --random N [--seed S] [--groups MIN-MAX] [--with G,...]\n"
-    "                     [--without G,...] [--verbose] [--format F] [--rules K]\n"
+    "                     [--without G,...] [--verbose] [--format F] [--rules KEY]\n"
     "       cyclonym-name --read [NAME...]\n"
-    "       cyclonym-name --check [--rules K] [RING NAME]\n"
+    "       cyclonym-name --check [--rules KEY] [RING NAME]\n"
     "\n"
     "Names substituted benzene rings by the rules of the Cyclonym drill program, or\n"
     "with --rules by IUPAC's.\n"
@@ -77,7 +77,7 @@ constexpr std::string_view HelpAfter =
     "               lines RING<TAB>NAME of standard input; prints the verdict\n"
     "               (correct, typing, order, numbering, other-name, other-compound,\n"
     "               incomplete, unreadable), a tab, and a sentence for the student\n"
-    "  --rules K    the answer key: the rules that the names follow, --canonical\n"
+    "  --rules KEY  the answer key: the rules that the names follow, --canonical\n"
     "               numbers the ring by and --check judges by. drill, the drill\n"
     "               program's own (the default); iupac, IUPAC names of 2013 as\n"
     "               introductory courses write them (4-chloroanisole); pin, the\n"
