@@ -4,6 +4,8 @@
 # reported by line without losing the good lines, and input that cannot be read or output
 # that cannot be written (a full device, a closed or broken pipe, a file-size limit that
 # stands for a full disk) reported with status 2, as for the tool's other ways of working.
+# Each IUPAC answer key is judged correct against its own rings with its own --rules, and
+# not against the drill's.
 # Usage: answer_cli_test.sh PATH/TO/cyclonym-name
 set -u
 tool=$1
@@ -91,6 +93,19 @@ for run in "--read" "--check"; do
     fail "$run, file size limit: $(cat "$scratch/err")"
   cmp -s "$scratch/first" "$scratch/limited" ||
     fail "$run, file size limit: the file is not the first KiB of the output"
+done
+
+# 5. The IUPAC keys: every name of a key is the correct answer to its ring by that key; by
+# the drill's key the names that differ from the drill's are not.
+for key in iupac pin; do
+  "$tool" --all --rules "$key" > "$scratch/$key"
+  "$tool" --check --rules "$key" < "$scratch/$key" | cut -f1 | sort | uniq -c > "$scratch/verdicts"
+  [ "$(cat "$scratch/verdicts")" = " 149812 correct" ] ||
+    fail "--check --rules $key of its key: $(cat "$scratch/verdicts")"
+  differing=$(paste "$scratch/key" "$scratch/$key" | awk -F '\t' '$2 != $4' | wc -l)
+  drill_correct=$("$tool" --check < "$scratch/$key" | grep -c '^correct')
+  [ "$differing" -gt 0 ] && [ "$drill_correct" -eq $((149812 - differing)) ] ||
+    fail "--check of the $key key by the drill's: $drill_correct correct, $differing names differ"
 done
 
 [ "$failures" -eq 0 ] && echo "all checks passed"

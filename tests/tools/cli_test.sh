@@ -4,7 +4,8 @@
 # that cannot be read (a folder, a closed standard input) and output that cannot be written
 # (a full device, a closed or broken pipe) are reported with status 2, never a core dump,
 # and a broken pipe ends the run even with SIGPIPE ignored. The same holds for the answer key
-# and for random compounds, which are written in blocks.
+# and for random compounds, which are written in blocks. --rules names by the chosen answer
+# key from arguments and standard input, and a key that does not exist is a usage error.
 # Usage: cli_test.sh PATH/TO/cyclonym-name PATH/TO/data
 set -u
 tool=$1
@@ -127,6 +128,31 @@ for run in "--all" "--random 149812 --seed 3"; do
     fail "$run, file size limit: $(cat "$scratch/err")"
   cmp -s "$scratch/first" "$scratch/limited" ||
     fail "$run, file size limit: the file is not the first KiB of the output"
+done
+
+# 10. The answer keys: the example of the manual page by each key, as arguments and as lines
+# of standard input; a key that does not exist, or none, refused with status 2.
+for key in drill iupac pin; do
+  case $key in
+    pin) want='1-chloro-4-methoxybenzene
+1-ethenyl-4-methylbenzene' ;;
+    iupac) want='4-chloroanisole
+1-methyl-4-vinylbenzene' ;;
+    drill) want='4-chloroanisole
+4-methylstyrene' ;;
+  esac
+  [ "$("$tool" --rules "$key" 'Cl,H,H,OCH3,H,H' 'CH3,H,H,CH=CH2,H,H')" = "$want" ] ||
+    fail "--rules $key: $("$tool" --rules "$key" 'Cl,H,H,OCH3,H,H' 'CH3,H,H,CH=CH2,H,H')"
+  [ "$(printf 'Cl,H,H,OCH3,H,H\r\nCH3,H,H,CH=CH2,H,H\n' | "$tool" --rules "$key")" = "$want" ] ||
+    fail "--rules $key on standard input"
+done
+for args in "--rules iupac2013" "--rules"; do
+  read -ra words <<< "$args"
+  "$tool" "${words[@]}" 'Cl,H,H,OCH3,H,H' > "$scratch/out" 2> "$scratch/err"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$args: exit status $status, want 2"
+  [ ! -s "$scratch/out" ] || fail "$args: printed $(cat "$scratch/out")"
+  grep -q 'drill, iupac or pin' "$scratch/err" || fail "$args: $(cat "$scratch/err")"
 done
 
 [ "$failures" -eq 0 ] && echo "all checks passed"

@@ -5,7 +5,8 @@
 # unwritable file with its exit statuses. A worksheet must be a PDF that poppler reads
 # without complaint, with its pages, the names cyclonym-name gives for the same seed and
 # the seed in its footer, and the same file again for the same seed and from the footer's
-# command. A filtered Moodle quiz must be well-formed XML with cyclonym-name's compounds
+# command; with --rules, the key's names by that answer key and the key in the footer, whose
+# command makes the sheet again. A filtered Moodle quiz must be well-formed XML with cyclonym-name's compounds
 # and the tool's own pictures of them. The fault harness, without root: a file-size limit
 # stands for a full disk, and for every format of a ring (pictures and structure files) and
 # a sheet, the Moodle quiz too, the old file must stay byte for byte, with no temporary file
@@ -88,6 +89,25 @@ eval "run ${command#cyclonym-draw } -o \"\$scratch/remade.pdf\"" 2> "$scratch/er
   fail "the footer's command: $(cat "$scratch/err")"
 cmp -s <(grep -av CreationDate "$scratch/titled.pdf") <(grep -av CreationDate "$scratch/remade.pdf") ||
   fail "the footer's command made another sheet"
+
+# By an IUPAC answer key: the key's names are cyclonym-name's with the same --rules, the
+# footer names the key, and its command, with --rules, makes the same sheet again.
+run --sheet 12 --seed 7 --rules iupac -o "$scratch/iupac.pdf" 2> "$scratch/err" ||
+  fail "sheet by IUPAC names: $(cat "$scratch/err")"
+key=$(pdftotext -f 2 -l 2 -raw "$scratch/iupac.pdf" - | normal)
+"$name_tool" --random 12 --seed 7 --rules iupac | cut -f2 > "$scratch/iupac-names"
+cmp -s "$scratch/names" "$scratch/iupac-names" && fail "--rules iupac gave the drill's names"
+while read -r name; do
+  [[ "$key" == *"$(printf '%s' "$name" | normal)"* ]] || fail "the IUPAC key lacks \"$name\""
+done < "$scratch/iupac-names"
+footer=$(pdftotext -f 1 -l 1 "$scratch/iupac.pdf" - | grep '^Seed 7: ')
+command=$(sed -n 's/^Seed 7: \(.*\) makes this sheet again; answer key: IUPAC names (2013)$/\1/p' <<< "$footer")
+[ "$command" = "cyclonym-draw --sheet 12 --seed 7 --rules iupac" ] ||
+  fail "the IUPAC sheet's footer: \"$footer\""
+eval "run ${command#cyclonym-draw } -o \"\$scratch/iupac-again.pdf\"" 2> "$scratch/err" ||
+  fail "the IUPAC footer's command: $(cat "$scratch/err")"
+cmp -s <(grep -av CreationDate "$scratch/iupac.pdf") <(grep -av CreationDate "$scratch/iupac-again.pdf") ||
+  fail "the IUPAC footer's command made another sheet"
 
 # A filtered Moodle quiz, read back with python3's XML parser (scripts/install-deps.sh): it
 # must be well-formed, with one short-answer question for each of cyclonym-name's compounds

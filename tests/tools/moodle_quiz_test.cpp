@@ -1,11 +1,12 @@
 // cyclonym-draw --sheet N -o FILE.xml in-process: the Moodle question file, read back as
 // an XML reader reads it, and the filters of a sheet. Catches: a file that is not
 // well-formed (a title that breaks out of its element or its category path); questions
-// that are not the sheet's compounds, or not cyclonym-name's for the same seed and
-// filters; an answer that is not the name, not the only one, not worth full marks, or
+// that are not the sheet's compounds, or not cyclonym-name's for the same seed, filters and
+// answer key; an answer that is not the name, not the only one, not worth full marks, or
 // judged without its case; the answer given away in the question; pictures that are not
-// the tool's own PNG of the ring, as drawn and in the numbering of the name; options that
-// a quiz cannot honour taken silently; impossible filters that still write a file.
+// the tool's own PNG of the ring, as drawn and in the numbering of the name; a category
+// whose command would not make the questions again; options that a quiz cannot honour
+// taken silently; impossible filters that still write a file.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -124,10 +125,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class MoodleQuiz : public testing::ScratchFolderTest {
  protected:
-  // The picture that cyclonym-draw RING -o FILE.png makes, with or without --locants.
-  QImage RingPng(const std::string& ring, bool locants) {
+  // The picture that cyclonym-draw RING -o FILE.png makes, with or without --locants, with
+  // the options of an answer key.
+  QImage RingPng(const std::string& ring, bool locants, const std::vector<std::string>& rules) {
     std::vector<std::string> args = {ring, "-o", Path("ring.png")};
     if (locants) args.push_back("--locants");
+    args.insert(args.end(), rules.begin(), rules.end());
     const ToolRun run = RunDraw(args);
     EXPECT_EQ(run.status, ExitDone) << run.err;
     return QImage(QString::fromStdString(Path("ring.png")), "PNG")
@@ -153,16 +156,34 @@ class MoodleQuiz : public testing::ScratchFolderTest {
 TEST_F(MoodleQuiz, OneShortAnswerQuestionForEachCompoundOfTheSheet) {
   struct Case {
     std::vector<std::string> filters;
+    std::vector<std::string> rules;  // the answer key's option
     int count;
+    std::string command;  // the category's, that makes the questions again
+    std::string answers;  // the category's words on the key, when it is not the drill's
   };
   const Case cases[] = {
-      {{}, 6},
-      {{"--groups", "2-3", "--with", "NO2", "--without", "Br,Cl"}, 4},
+      {{}, {}, 6, "cyclonym-draw --sheet 6 --seed 3 -o FILE.xml", ""},
+      {{"--groups", "2-3", "--with", "NO2", "--without", "Br,Cl"},
+       {},
+       4,
+       "cyclonym-draw --sheet 4 --seed 3 --groups 2-3 --with NO2 --without Br,Cl -o FILE.xml",
+       ""},
+      {{"--with", "CH3"},
+       {"--rules", "pin"},
+       5,
+       "cyclonym-draw --sheet 5 --seed 3 --with CH3 --rules pin -o FILE.xml",
+       ", with preferred IUPAC names (2013) as the answers"},
+      {{},
+       {"--rules", "iupac"},
+       6,
+       "cyclonym-draw --sheet 6 --seed 3 --rules iupac -o FILE.xml",
+       ", with IUPAC names (2013) as the answers"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--sheet", std::to_string(c.count), "--seed", "3"};
     args.insert(args.end(), c.filters.begin(), c.filters.end());
-    SCOPED_TRACE(args.size() > 4 ? "filtered" : "unfiltered");
+    args.insert(args.end(), c.rules.begin(), c.rules.end());
+    SCOPED_TRACE(c.command);
     std::vector<std::string> draw_args = args;
     draw_args.insert(draw_args.end(), {"-o", Path("quiz.xml")});
     const ToolRun run = RunDraw(draw_args);
@@ -175,8 +196,14 @@ TEST_F(MoodleQuiz, OneShortAnswerQuestionForEachCompoundOfTheSheet) {
     ASSERT_EQ(quiz.size(), std::size_t(c.count) + 1);
     EXPECT_EQ(quiz[0].type, "category");
     EXPECT_EQ(quiz[0].category, "$course$/Name these compounds (seed 3)");
+    EXPECT_TRUE(
+        Contents("quiz.xml")
+            .contains(QByteArray::fromStdString(
+                std::to_string(c.count) + " compounds made as the Cyclonym drill makes them" +
+                c.answers + "; " + c.command + " makes them again.")))
+        << "the category's command";
 
-    // The compounds of cyclonym-name with the same seed and filters, in its order.
+    // The compounds of cyclonym-name with the same seed, filters and key, in its order.
     std::vector<std::string_view> name_args = {"--random"};
     for (std::size_t i = 1; i < args.size(); ++i) name_args.push_back(args[i]);
     const std::vector<std::string> key = Lines(RunName(name_args).out);
@@ -196,8 +223,8 @@ TEST_F(MoodleQuiz, OneShortAnswerQuestionForEachCompoundOfTheSheet) {
       EXPECT_NE(q.question.text.find("Name this compound."), std::string::npos);
       EXPECT_EQ(q.question.text.find(name), std::string::npos) << "the question gives the answer";
       EXPECT_NE(q.feedback.text.find(name), std::string::npos);
-      EXPECT_EQ(PictureOf(q.question), RingPng(ring, false)) << "the structure as drawn";
-      EXPECT_EQ(PictureOf(q.feedback), RingPng(ring, true)) << "the numbering of the name";
+      EXPECT_EQ(PictureOf(q.question), RingPng(ring, false, {})) << "the structure as drawn";
+      EXPECT_EQ(PictureOf(q.feedback), RingPng(ring, true, c.rules)) << "the numbering of the name";
     }
   }
 }

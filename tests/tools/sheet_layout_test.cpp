@@ -2,9 +2,9 @@
 // that overlap one another or stand outside the printable margins; a structure placed so
 // that its frame leaves its box, or squeezed too small to read; a problem missing, doubled
 // or out of order on the sheet or in the key; a page count that does not follow from N;
-// a footer whose seed or command would not make the same sheet; compounds that differ
-// from what cyclonym-name --random gives for the same seed, or that the printed seed
-// would not make again.
+// a footer whose seed or command would not make the same sheet, or that hides the answer
+// key; compounds that differ from what cyclonym-name --random gives for the same seed and
+// key, or that the printed seed would not make again.
 #include "tools/draw/sheet_layout.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +259,15 @@ TEST(SheetLayout, FooterGivesTheSeedAndTheCommandThatMakesTheSheetAgain) {
   filtered.filter.without = 1u << 13;        // iodine
   SheetRequest exactly = Request(12, Paper::A4);
   exactly.filter.min_groups = exactly.filter.max_groups = 4;
+  // An answer key other than the drill's names the compounds otherwise: the command gives
+  // it, and so does the footer for the teacher who did not type it.
+  SheetRequest iupac = Request(12, Paper::A4);
+  iupac.answer_key = AnswerKey::Iupac;
+  SheetRequest pin = filtered;
+  pin.answer_key = AnswerKey::Pin;
+  pin.questions = false;
+  SheetRequest drill = Request(12, Paper::A4);
+  drill.answer_key = AnswerKey::Drill;
   const Case cases[] = {
       {Request(12, Paper::A4), "Seed 7: cyclonym-draw --sheet 12 --seed 7 makes this sheet again"},
       {Request(60, Paper::Letter),
@@ -281,6 +290,14 @@ TEST(SheetLayout, FooterGivesTheSeedAndTheCommandThatMakesTheSheetAgain) {
        "Seed 7: cyclonym-draw --sheet 12 --seed 7 --groups 2-3 --with CH=CH2,NO2 --without I "
        "--paper letter makes this sheet again"},
       {exactly, "Seed 7: cyclonym-draw --sheet 12 --seed 7 --groups 4 makes this sheet again"},
+      {iupac,
+       "Seed 7: cyclonym-draw --sheet 12 --seed 7 --rules iupac makes this sheet again; answer "
+       "key: IUPAC names (2013)"},
+      {pin,
+       "Seed 7: cyclonym-draw --sheet 12 --seed 7 --groups 2-3 --with CH=CH2,NO2 --without I "
+       "--rules pin --paper letter --key-only makes this sheet again; answer key: preferred "
+       "IUPAC names (2013)"},
+      {drill, "Seed 7: cyclonym-draw --sheet 12 --seed 7 makes this sheet again"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
@@ -347,6 +364,26 @@ TEST(SheetCompounds, AreWhatCyclonymNameMakesWithTheSameSeed) {
     std::ostringstream out, err;
     ASSERT_EQ(RunNameTool(args, in, out, err), ExitDone) << err.str();
     EXPECT_EQ(out.str(), expected);
+
+    // By another answer key: the same compounds, the names of cyclonym-name --rules.
+    for (AnswerKey key : {AnswerKey::Iupac, AnswerKey::Pin}) {
+      SCOPED_TRACE(AnswerKeyName(key));
+      SeedRun(seed);
+      const std::vector<SheetCompound> keyed = MakeSheetCompounds(MaxSheetCompounds, {}, key);
+      ASSERT_EQ(keyed.size(), compounds.size());
+      std::string keyed_expected;
+      for (std::size_t i = 0; i < keyed.size(); ++i) {
+        EXPECT_EQ(keyed[i].ring, compounds[i].ring);
+        EXPECT_EQ(keyed[i].answer_key, key);
+        keyed_expected += FormatRing(keyed[i].ring) + "\t" + keyed[i].name + "\n";
+      }
+      std::vector<std::string_view> keyed_args = args;
+      keyed_args.insert(keyed_args.end(), {"--rules", AnswerKeyName(key)});
+      std::ostringstream keyed_out;
+      ASSERT_EQ(RunNameTool(keyed_args, in, keyed_out, err), ExitDone) << err.str();
+      EXPECT_EQ(keyed_out.str(), keyed_expected);
+      EXPECT_NE(keyed_expected, expected) << "named by the drill's rules";
+    }
   }
 }
 

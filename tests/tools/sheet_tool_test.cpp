@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "model/generation_outcomes.h"
-#include "naming/naming.h"
+#include "naming/answer_key.h"
 #include "platform/qt/replay.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sheet_print.h"
@@ -173,12 +173,14 @@ TEST(SheetPainting, PagesInkOnlyInsideTheMarginsAndTheKeyAloneIsRed) {
 }
 
 TEST(SheetPainting, EveryNameFitsItsKeyBox) {
-  // The longest of every name the program can ask for, and a short one.
+  // The longest of every name the program can ask for, by every answer key, and a short one.
   std::vector<std::string> names;
-  for (const RingCodes& ring : GenerableRings()) {
-    PlaceRing(ring);
-    NameCompound();
-    names.emplace_back(Compound.CorrectName.view());
+  for (AnswerKey key : AnswerKeys) {
+    for (const RingCodes& ring : GenerableRings()) {
+      PlaceRing(ring);
+      NameCompoundBy(key);
+      names.emplace_back(Compound.CorrectName.view());
+    }
   }
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });

@@ -11,7 +11,11 @@ RDKit then reads the SMILES and the MOL record of a ring and must find the same 
 0.4 ms for a ring in both formats, so with --every N it reads every ring with three or more
 nitro groups (the charges: eight fill an "M  CHG" line) or at most two groups, and every
 N-th of the rest; --every 1 (the test suite's) reads all of them, in about a minute, shared
-among --jobs processes. Last, cyclonym-draw's MOL, SD and SMILES files of a few rings are
+among --jobs processes. The answer keys change only names and numbering: for both IUPAC
+keys, every ring of --all (every N-th with --every N) given to --canonical --format smi
+--rules K must give, in the same order, the names of --all --rules K and the same molecule
+as the drill's numbering (RDKit reads each SMILES that differs from the drill's once, a
+few seconds in all). Last, cyclonym-draw's MOL, SD and SMILES files of a few rings are
 checked against its own SVG of the same ring and against cyclonym-name --canonical.
 
 Usage: structure_formats_test.py PATH/TO/cyclonym-name PATH/TO/cyclonym-draw [--every N]
@@ -71,8 +75,8 @@ def fail(message):
         print("FAIL:", message)
 
 
-def run(command):
-    done = subprocess.run(command, capture_output=True, text=True, check=False)
+def run(command, stdin=None):
+    done = subprocess.run(command, input=stdin, capture_output=True, text=True, check=False)
     if done.returncode != 0 or done.stderr:
         fail(f"{' '.join(command)}: status {done.returncode}: {done.stderr.strip()}")
     return done.stdout
@@ -243,6 +247,59 @@ def check_all(name_tool, every, jobs):
     else:
         failures.extend(read_molecules(to_read))
     print(f"{len(rings)} rings in four formats; RDKit read {len(to_read)} of them in two")
+    return rings
+
+
+def check_keys(name_tool, rings, every, jobs):
+    """Both IUPAC keys number the rings of --all as their names do, each the same molecule
+    as in the drill's numbering. --all takes no --canonical, so the rings go to --canonical
+    on standard input, in the order of --all."""
+    sample = [(ring, i) for i, (ring, _) in enumerate(rings) if i % every == 0]
+    text = "".join(ring + "\n" for ring, _ in sample)
+
+    def numbered(key):
+        lines = [line.split("\t") for line in run(
+            [name_tool, "--canonical", "--format", "smi", "--rules", key], text).splitlines()]
+        if len(lines) != len(sample) or any(len(line) != 2 for line in lines):
+            fail(f"--canonical --rules {key}: {len(lines)} lines for {len(sample)} rings")
+            return []
+        return lines
+
+    drill = numbered("drill")
+    differing = []  # (key, ring, the drill's SMILES, the key's)
+    for key in ("iupac", "pin"):
+        names = [line.split("\t")[1] for line in run([name_tool, "--all", "--rules", key]).splitlines()]
+        lines = numbered(key)
+        if len(names) != len(rings):
+            fail(f"--all --rules {key}: {len(names)} lines, want {len(rings)}")
+            continue
+        for (ring, i), (smiles, name), (drill_smiles, _) in zip(sample, lines, drill):
+            if name != names[i]:
+                fail(f"--canonical --rules {key} {ring}: {name!r}, --all says {names[i]!r}")
+            if smiles != drill_smiles:
+                differing.append((key, ring, drill_smiles, smiles))
+    if not differing:
+        fail("no ring is numbered otherwise by an IUPAC key than by the drill's")
+    distinct = sorted({smiles for _, _, a, b in differing for smiles in (a, b)})
+    if jobs > 1:
+        with multiprocessing.get_context("fork").Pool(jobs) as pool:
+            parts = pool.map(canonical_smiles, [distinct[k::jobs] for k in range(jobs)])
+        read = {}
+        for k, part in enumerate(parts):
+            read.update(zip(distinct[k::jobs], part))
+    else:
+        read = dict(zip(distinct, canonical_smiles(distinct)))
+    for key, ring, drill_smiles, smiles in differing:
+        if read[smiles] is None or read[smiles] != read[drill_smiles]:
+            fail(f"--canonical --rules {key} {ring}: {smiles} is {read[smiles]}, "
+                 f"the drill's numbering {read[drill_smiles]}")
+    print(f"{len(sample)} rings in the numbering of both IUPAC keys: {len(differing)} otherwise "
+          f"than the drill's, RDKit read {len(distinct)} SMILES")
+
+
+def canonical_smiles(items):
+    """RDKit's canonical SMILES of each SMILES, None for one it cannot read."""
+    return [canonical(Chem.MolFromSmiles(smiles)) for smiles in items]
 
 
 def read_molecules(items):
@@ -271,14 +328,17 @@ def svg_drawing(svg_file):
 
 
 def check_drawn(name_tool, draw_tool, scratch):
-    """cyclonym-draw's structure files: the drawing of its SVG, the text of cyclonym-name."""
+    """cyclonym-draw's structure files: the drawing of its SVG, the text of cyclonym-name,
+    with the same answer key."""
     for ring in ["COOH,CHO,OH,OCH3,NH2,CN", "CH=CH2,CH3,NO2,Br,Cl,F", "H,NO2,H,I,NO2,H"]:
-        for locants in ([], ["--locants"]):
-            where = f"cyclonym-draw {' '.join(locants + [ring])}"
+        for locants, rules in (([], []), (["--locants"], []),
+                               (["--locants"], ["--rules", "iupac"]), ([], ["--rules", "pin"]),
+                               (["--locants"], ["--rules", "pin"])):
+            where = f"cyclonym-draw {' '.join(locants + rules + [ring])}"
             files = {}
             for ending in ("svg", "mol", "sdf", "smi"):
                 files[ending] = os.path.join(scratch, "ring." + ending)
-                run([draw_tool, ring] + locants + ["-o", files[ending]])
+                run([draw_tool, ring] + locants + rules + ["-o", files[ending]])
             vertices, bond_ends, inner = svg_drawing(files["svg"])
             middle = (sum(v[0] for v in vertices) / 6, sum(v[1] for v in vertices) / 6)
             with open(files["mol"], encoding="ascii") as f:
@@ -299,7 +359,7 @@ def check_drawn(name_tool, draw_tool, scratch):
             if doubles != drawn_double:
                 fail(f"{where}: double bonds {drawn_double}, the drawing's {doubles}")
 
-            expected = [name_tool, "--format", "sdf"] + (["--canonical"] if locants else [])
+            expected = [name_tool, "--format", "sdf"] + (["--canonical"] if locants else []) + rules
             sdf = run(expected + [ring])
             with open(files["sdf"], encoding="ascii") as f:
                 if f.read() != sdf:
@@ -330,7 +390,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=1)
     args = parser.parse_args()
     RDLogger.DisableLog("rdApp.*")  # its complaints come back as failures, each once
-    check_all(args.name_tool, args.every, args.jobs)
+    rings = check_all(args.name_tool, args.every, args.jobs)
+    check_keys(args.name_tool, rings, args.every, args.jobs)
     with tempfile.TemporaryDirectory() as scratch:
         check_drawn(args.name_tool, args.draw_tool, scratch)
     if failures:

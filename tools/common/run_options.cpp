@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/random.h"
+#include "platform/text.h"
 
 namespace cyclonym {
 
@@ -53,6 +54,21 @@ bool IsPrintableUtf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+bool ReadAnswerKeyOption(std::string_view value, AnswerKey& key, std::string& error) {
+  const std::optional<AnswerKey> named = AnswerKeyNamed(value);
+  if (!named) {
+    error = "--rules is drill, iupac or pin, not " + QuoteForMessage(value);
+    return false;
+  }
+  key = *named;
+  return true;
+}
+
+std::string AnswerKeyArguments(AnswerKey key) {
+  if (key == AnswerKey::Drill) return {};
+  return " --rules " + std::string(AnswerKeyName(key));
 }
 
 std::uint64_t SeedRun(std::optional<std::uint64_t> seed) {

@@ -1,11 +1,15 @@
-// What the companion tools read the same way: whole numbers on the command line, and the
-// one seeding of the random source for a run that makes compounds, so that --seed S
-// names the same compounds in cyclonym-name --random and in cyclonym-draw --sheet.
+// What the companion tools read the same way: whole numbers on the command line, the
+// answer key of --rules, and the one seeding of the random source for a run that makes
+// compounds, so that --seed S names the same compounds in cyclonym-name --random and in
+// cyclonym-draw --sheet.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "naming/answer_key.h"
 
 namespace cyclonym {
 
@@ -17,6 +21,18 @@ bool ParseWholeNumber(std::string_view text, std::uint64_t& value);
 // U+007F (DEL) and U+0080 to U+009F, among them the tab, the newline and the escape that
 // starts a terminal's control sequences.
 bool IsPrintableUtf8(std::string_view text);
+
+// Reads the value of --rules, "drill", "iupac" or "pin" exactly, into key. On anything else
+// sets error to one line for the user that names the three keys and returns false.
+bool ReadAnswerKeyOption(std::string_view value, AnswerKey& key, std::string& error);
+
+// The error for a --rules that ends the command line.
+inline constexpr std::string_view AnswerKeyMissing =
+    "--rules needs an answer key: drill, iupac or pin";
+
+// The option that gives the key again, with a leading blank, as a command line writes it:
+// " --rules iupac"; empty for the drill's own key, the default.
+std::string AnswerKeyArguments(AnswerKey key);
 
 // Seeds the program's random source once for a whole run: from seed when one is given,
 // otherwise from the time of day. Returns the seed used, so that the run can be made

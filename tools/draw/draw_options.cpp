@@ -66,6 +66,9 @@ bool ReadDrawOptions(std::span<const std::string_view> args, DrawOptions& option
     } else if (arg == "--verbose") {
       options.verbose = true;
       sheet_only.push_back(arg);
+    } else if (arg == "--rules") {
+      if (i + 1 == args.size()) return usage_error(std::string(AnswerKeyMissing));
+      if (!ReadAnswerKeyOption(args[++i], options.answer_key, error)) return false;
     } else if (IsFilterOption(arg)) {
       if (i + 1 == args.size()) return usage_error(std::string(arg) + " needs a value");
       if (!ReadFilterOption(arg, args[++i], options.filter, error)) return false;
@@ -177,6 +180,7 @@ SheetRequest SheetRequestOf(const DrawOptions& options) {
   request.questions = !options.key_only;
   request.key = !options.no_key;
   request.filter = options.filter;
+  request.answer_key = options.answer_key;
   return request;
 }
 

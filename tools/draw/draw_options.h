@@ -49,6 +49,8 @@ struct DrawOptions {
   bool key_only = false;
   CompoundFilter filter;  // --groups, --with, --without
   bool verbose = false;   // the seed and the filters' chance on standard error
+  // --rules: the key the names follow and --locants and the sheet's key number the ring by
+  AnswerKey answer_key = AnswerKey::Drill;
 };
 
 // Reads the command line (without the program name) into options. On a mistake sets error

@@ -27,11 +27,11 @@ namespace {
 
 // The help, around the ring notation's own description.
 constexpr std::string_view HelpBefore =
-    "Usage: cyclonym-draw [--locants] [--scale K] -o FILE RING\n"
-    "       cyclonym-draw [--locants] -o FILE.mol|FILE.sdf|FILE.smi RING\n"
+    "Usage: cyclonym-draw [--locants] [--rules KEY] [--scale K] -o FILE RING\n"
+    "       cyclonym-draw [--locants] [--rules KEY] -o FILE.mol|FILE.sdf|FILE.smi RING\n"
     "       cyclonym-draw --sheet N [--seed S] [--paper a4|letter] [--title TEXT]\n"
     "                     [--no-key | --key-only] [--groups MIN-MAX] [--with G,...]\n"
-    "                     [--without G,...] [--verbose] -o FILE\n"
+    "                     [--without G,...] [--rules KEY] [--verbose] -o FILE\n"
     "\n"
     "Draws a substituted benzene ring as the Cyclonym drill program shows it, on white,\n"
     "into FILE: a PNG, SVG or PDF picture, chosen by the ending of FILE. Or writes its\n"
@@ -51,13 +51,15 @@ constexpr std::string_view HelpAfter =
     "each, the structure as a picture, the name as the answer, judged with its case,\n"
     "and the numbered structure as the feedback; import it into a course's question\n"
     "bank. --groups, --with and --without keep only the compounds that pass, as\n"
-    "cyclonym-name --random does with the same seed.\n"
+    "cyclonym-name --random does with the same seed. --rules names them by IUPAC\n"
+    "rules instead of the drill's, the compounds staying the same.\n"
     "\n"
     "Examples:\n"
     "\n"
     "  cyclonym-draw \"NH2,Br,H,CH3,NO2,H\" --locants -o ring.png\n"
     "  cyclonym-draw --sheet 24 -o worksheet.pdf\n"
     "  cyclonym-draw --sheet 20 --groups 2-3 --with NO2 -o quiz.xml\n"
+    "  cyclonym-draw --sheet 24 --rules iupac -o worksheet.pdf\n"
     "\n"
     "Options:\n"
     "  -o, --output FILE  the file to write; an existing file is replaced only once the\n"
@@ -67,6 +69,11 @@ constexpr std::string_view HelpAfter =
     "                     Moodle quiz\n"
     "  --locants          turn the ring into the numbering of its name and add the red\n"
     "                     position numbers 1 to 6, as the program's Redraw shows it\n"
+    "  --rules KEY        the answer key that the names follow and that --locants and\n"
+    "                     the sheet's key number the ring by: drill, the drill\n"
+    "                     program's own rules (the default); iupac, IUPAC names of\n"
+    "                     2013 as introductory courses write them; pin, the\n"
+    "                     preferred IUPAC names of 2013\n"
     "  --scale K          draw K times as large, K from 1 to 8 (default 1); pictures\n"
     "                     only\n"
     "  --sheet N          a worksheet of N compounds, N from 1 to 60\n"
@@ -121,7 +128,8 @@ int WriteFile(std::string_view output, std::ostream& err, const OutputWriter& wr
 
 // The structure for chemistry programs: text, drawn with no font.
 int WriteStructure(const RingCodes& ring, const DrawOptions& options, std::ostream& err) {
-  const std::string text = StructureFileText(ring, options.locants, options.format);
+  const std::string text =
+      StructureFileText(ring, options.locants, options.format, options.answer_key);
   return WriteFile(options.output, err, [&text](QIODevice& device, std::string&) {
     return device.write(text.data(), static_cast<qint64>(text.size())) ==
            static_cast<qint64>(text.size());
@@ -141,7 +149,8 @@ int WriteSheet(const DrawOptions& options, std::ostream& err) {
         << "\ncyclonym-draw: " << PassingChanceText(request.filter) << '\n';
   }
   request.frame = SheetStructureFrame();
-  const std::vector<SheetCompound> compounds = MakeSheetCompounds(request.count, request.filter);
+  const std::vector<SheetCompound> compounds =
+      MakeSheetCompounds(request.count, request.filter, request.answer_key);
   if (options.format == Format::MoodleXml) {
     return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
       return WriteMoodleQuiz(request, compounds, device, why);
@@ -202,7 +211,7 @@ int RunDrawTool(std::span<const std::string_view> args, std::ostream& out, std::
   }
   if (options.sheet > 0) return WriteSheet(options, err);
 
-  const Picture picture = PictureOfRing(ring, options.locants);
+  const Picture picture = PictureOfRing(ring, options.locants, options.answer_key);
   const QRect box = FramedBox(picture);
   return WriteFile(options.output, err, [&](QIODevice& device, std::string& why) {
     return WritePicture(picture, box, options.format, options.scale, device, why);

@@ -38,9 +38,9 @@ void AppendTextWithPicture(std::string& xml, std::string_view element, std::stri
   xml += "    </" + std::string(element) + ">\n";
 }
 
-bool EncodePicture(const RingCodes& ring, bool locants, std::string& png, int& width, int& height,
-                   std::string& why) {
-  const Picture picture = PictureOfRing(ring, locants);
+bool EncodePicture(const RingCodes& ring, bool locants, AnswerKey answer_key, std::string& png,
+                   int& width, int& height, std::string& why) {
+  const Picture picture = PictureOfRing(ring, locants, answer_key);
   const QRect box = FramedBox(picture);
   QBuffer buffer;
   if (!buffer.open(QIODevice::WriteOnly) ||
@@ -60,13 +60,17 @@ std::string MoodleQuizXml(const SheetRequest& request,
                           const std::vector<MoodleQuestion>& questions) {
   const std::string seed = std::to_string(request.seed);
   const std::string command = SheetCommand(request);
+  std::string answers;  // the key, where it is not the drill's own
+  if (request.answer_key != AnswerKey::Drill) {
+    answers = ", with " + std::string(AnswerKeyTitle(request.answer_key)) + " as the answers";
+  }
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
   xml += "  <question type=\"category\">\n    <category>\n      <text>$course$/" +
          EscapeForXml(CategoryStep(request.title + " (seed " + seed + ")")) +
          "</text>\n    </category>\n";
   xml += "    <info format=\"plain_text\">\n      <text>" +
          EscapeForXml(std::to_string(questions.size()) + " compounds made as the Cyclonym drill " +
-                      "makes them; " + command + " -o FILE.xml makes them again.") +
+                      "makes them" + answers + "; " + command + " -o FILE.xml makes them again.") +
          "</text>\n    </info>\n  </question>\n";
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const MoodleQuestion& q = questions[i];
@@ -102,10 +106,10 @@ std::string MoodleQuizXml(const SheetRequest& request,
 
 bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question, std::string& why) {
   question.name = compound.name;
-  return EncodePicture(compound.ring, false, question.picture, question.width, question.height,
-                       why) &&
-         EncodePicture(compound.ring, true, question.numbered, question.numbered_width,
-                       question.numbered_height, why);
+  return EncodePicture(compound.ring, false, compound.answer_key, question.picture, question.width,
+                       question.height, why) &&
+         EncodePicture(compound.ring, true, compound.answer_key, question.numbered,
+                       question.numbered_width, question.numbered_height, why);
 }
 
 bool WriteMoodleQuiz(const SheetRequest& request, const std::vector<SheetCompound>& compounds,

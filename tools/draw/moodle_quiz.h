@@ -5,10 +5,11 @@
 // title and seed when the import takes the category from the file, then one short-answer
 // question for each compound, in the sheet's order: "Name this compound." with the
 // structure as the program's window draws it, as an embedded PNG (the picture that
-// cyclonym-draw RING -o FILE.png makes); the program's name as the only answer, with full
-// marks and judged with its case, as the drill judges it; and as general feedback, shown
-// once the question is answered, the name and the structure in the numbering of the name
-// with the red position numbers (the picture of --locants). The pictures travel inside the
+// cyclonym-draw RING -o FILE.png makes); the name by the sheet's answer key (the drill's own
+// rules unless --rules chose another) as the only answer, with full marks and judged with
+// its case, as the drill judges it; and as general feedback, shown once the question is
+// answered, the name and the structure in the numbering of the name with the red position
+// numbers (the picture of --locants with the same --rules). The pictures travel inside the
 // file, base64 in the text's <file> elements, which the text reaches as @@PLUGINFILE@@/NAME.
 #pragma once
 
@@ -29,7 +30,8 @@ struct MoodleQuestion {
   int width = 0, height = 0, numbered_width = 0, numbered_height = 0;  // their pixels
 };
 
-// The file's text for the questions of the request (its count, seed, filters and title).
+// The file's text for the questions of the request (its count, seed, filters, answer key
+// and title).
 // Well-formed XML in UTF-8; every text from outside (the title) is escaped.
 std::string MoodleQuizXml(const SheetRequest& request,
                           const std::vector<MoodleQuestion>& questions);

@@ -9,7 +9,6 @@
 #include "drawing/locants.h"
 #include "drawing/structure.h"
 #include "model/generator.h"
-#include "naming/naming.h"
 #include "platform/qt/replay.h"
 #include "platform/qt/svg_writer.h"
 #include "platform/window.h"
@@ -27,10 +26,10 @@ Picture PictureOfCompound(bool locants) {
   return window.picture();
 }
 
-Picture PictureOfRing(const RingCodes& ring, bool locants) {
+Picture PictureOfRing(const RingCodes& ring, bool locants, AnswerKey answer_key) {
   PlaceRing(ring);
   if (locants) {
-    NameCompound();
+    NameCompoundBy(answer_key);
     AdoptCanonical();
   }
   return PictureOfCompound(locants);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/compound.h"
+#include "naming/answer_key.h"
 #include "platform/picture.h"
 #include "platform/qt/picture_image.h"
 #include "tools/draw/draw_options.h"
@@ -23,9 +24,9 @@ namespace cyclonym {
 Picture PictureOfCompound(bool locants);
 
 // The picture the program's window shows for this ring: the structure, and with locants
-// the ring first put into the numbering of its name and the red numbers over it. Leaves
-// the ring in the compound record.
-Picture PictureOfRing(const RingCodes& ring, bool locants);
+// the ring first put into the numbering of its name by the answer key and the red numbers
+// over it. Leaves the ring in the compound record.
+Picture PictureOfRing(const RingCodes& ring, bool locants, AnswerKey answer_key = AnswerKey::Drill);
 
 // Writes the box of the picture, scale times as large, into device in the format. Returns
 // false if the image, the painter or the encoder failed, with why set to the reason when

@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "model/generator.h"
-#include "naming/naming.h"
+#include "tools/common/run_options.h"
 
 namespace cyclonym {
 namespace {
@@ -119,7 +119,12 @@ std::string FooterLeft(const SheetRequest& request) {
   if (!request.questions) command += " --key-only";
   if (!request.key) command += " --no-key";
   if (request.title != DefaultSheetTitle) command += " --title " + ShellWord(request.title);
-  return "Seed " + std::to_string(request.seed) + ": " + command + " makes this sheet again";
+  std::string footer =
+      "Seed " + std::to_string(request.seed) + ": " + command + " makes this sheet again";
+  if (request.answer_key != AnswerKey::Drill) {
+    footer += "; answer key: " + std::string(AnswerKeyTitle(request.answer_key));
+  }
+  return footer;
 }
 
 }  // namespace
@@ -204,16 +209,18 @@ SheetLayout LayOutSheet(const SheetRequest& request) {
 
 std::string SheetCommand(const SheetRequest& request) {
   return "cyclonym-draw --sheet " + std::to_string(request.count) + " --seed " +
-         std::to_string(request.seed) + FilterArguments(request.filter);
+         std::to_string(request.seed) + FilterArguments(request.filter) +
+         AnswerKeyArguments(request.answer_key);
 }
 
-std::vector<SheetCompound> MakeSheetCompounds(int count, const CompoundFilter& filter) {
+std::vector<SheetCompound> MakeSheetCompounds(int count, const CompoundFilter& filter,
+                                              AnswerKey answer_key) {
   std::vector<SheetCompound> compounds;
   compounds.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     GeneratePassingCompound(filter);
-    NameCompound();
-    compounds.push_back({Compound.Ring, std::string(Compound.CorrectName.view())});
+    NameCompoundBy(answer_key);
+    compounds.push_back({Compound.Ring, std::string(Compound.CorrectName.view()), answer_key});
   }
   return compounds;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/compound.h"
+#include "naming/answer_key.h"
 #include "tools/common/compound_filter.h"
 
 namespace cyclonym {
@@ -94,7 +95,8 @@ struct SheetPage {
   std::vector<QuestionCell> cells;  // on a sheet page
   std::vector<KeyRow> rows;         // on a key page
   std::string footer_left;          // the seed and the command that makes the sheet again,
-                                    // with every option that changes it, --title too
+                                    // with every option that changes it, --title too, and
+                                    // the answer key when it is not the drill's
   std::string footer_right;         // "Page 2 of 3"
   Box footer_box;
   friend bool operator==(const SheetPage&, const SheetPage&) = default;
@@ -114,7 +116,8 @@ struct SheetRequest {
   bool questions = true;  // the sheet's pages
   bool key = true;        // the key's pages
   std::uint64_t seed = 0;
-  CompoundFilter filter;  // which of the random compounds are kept
+  CompoundFilter filter;                    // which of the random compounds are kept
+  AnswerKey answer_key = AnswerKey::Drill;  // the rules the key's names follow
   // The box in client pixels that holds every picture a sheet shows (see
   // SheetStructureFrame in sheet_painter.h); every structure is scaled so that it fits.
   Box frame;
@@ -127,21 +130,26 @@ Box PaperBox(Paper paper);
 // or key or both, a frame that is not empty.
 SheetLayout LayOutSheet(const SheetRequest& request);
 
-// The problems of a sheet: each compound as drawn, and its name.
+// The problems of a sheet: each compound as drawn, and its name by the answer key, whose
+// numbering the key's pages show.
 struct SheetCompound {
   RingCodes ring;  // by display position, as the sheet draws it
   std::string name;
+  AnswerKey answer_key = AnswerKey::Drill;
   friend bool operator==(const SheetCompound&, const SheetCompound&) = default;
 };
 
-// The start of the command line that makes the request's compounds again: "cyclonym-draw
-// --sheet 12 --seed 7", and the filters' options.
+// The start of the command line that makes the request's compounds and names again:
+// "cyclonym-draw --sheet 12 --seed 7", the filters' options, and --rules for a key other
+// than the drill's.
 std::string SheetCommand(const SheetRequest& request);
 
 // Makes count compounds one after another with the program's generator, from the random
 // source as the caller has seeded it (SeedRun), keeping those that pass the filter, and
-// names each; the same seed and filter give the same compounds as cyclonym-name --random.
-// Leaves the last one in the compound record. REQUIRES: some compound passes the filter.
-std::vector<SheetCompound> MakeSheetCompounds(int count, const CompoundFilter& filter = {});
+// names each by the answer key; the same seed and filter give the same compounds as
+// cyclonym-name --random, whatever the key. Leaves the last one in the compound record.
+// REQUIRES: some compound passes the filter.
+std::vector<SheetCompound> MakeSheetCompounds(int count, const CompoundFilter& filter = {},
+                                              AnswerKey answer_key = AnswerKey::Drill);
 
 }  // namespace cyclonym

@@ -83,7 +83,7 @@ Box SheetStructureFrame() {
 }
 
 Picture SheetPicture(const SheetCompound& compound, bool key) {
-  return PictureOfRing(compound.ring, key);
+  return PictureOfRing(compound.ring, key, compound.answer_key);
 }
 
 QString SheetNumberText(int number) { return QString::number(number) + '.'; }

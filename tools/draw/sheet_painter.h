@@ -29,7 +29,8 @@ QFont SheetPictureFont();
 Box SheetStructureFrame();
 
 // The picture of a compound as a sheet page shows it (as generated), or as the key does
-// (in the numbering of its name, with the red locants). Changes the compound record.
+// (in the numbering of its name by its answer key, with the red locants). Changes the
+// compound record.
 Picture SheetPicture(const SheetCompound& compound, bool key);
 
 // The number on a page as a student reads it: "7."

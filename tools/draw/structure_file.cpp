@@ -2,14 +2,14 @@
 
 #include "formats/structure_formats.h"
 #include "model/generator.h"
-#include "naming/naming.h"
 #include "tools/common/ring_notation.h"
 
 namespace cyclonym {
 
-std::string StructureFileText(const RingCodes& ring, bool locants, Format format) {
+std::string StructureFileText(const RingCodes& ring, bool locants, Format format,
+                              AnswerKey answer_key) {
   PlaceRing(ring);
-  NameCompound();
+  NameCompoundBy(answer_key);
   if (locants) AdoptCanonical();
   const std::string_view name = Compound.CorrectName.view();
   std::string text;

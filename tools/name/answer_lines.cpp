@@ -27,22 +27,22 @@ bool ReadNameLine(std::string_view name, std::string& line, std::string& error) 
   return false;
 }
 
-bool CheckAnswer(std::string_view ring, std::string_view name, std::string& line,
+bool CheckAnswer(std::string_view ring, std::string_view name, AnswerKey key, std::string& line,
                  std::string& error) {
   RingCodes codes{};
   if (!ParseRing(ring, codes, error)) return false;
-  const Judgement judgement = JudgeAnswer(codes, name);
+  const Judgement judgement = JudgeAnswer(codes, name, key);
   line = std::string(VerdictName(judgement.verdict)) + '\t' + judgement.sentence;
   return true;
 }
 
-bool CheckAnswerLine(std::string_view text, std::string& line, std::string& error) {
+bool CheckAnswerLine(std::string_view text, AnswerKey key, std::string& line, std::string& error) {
   const std::size_t tab = text.find('\t');
   if (tab == std::string_view::npos) {
     error = "not RING<TAB>NAME: the line has no tab";
     return false;
   }
-  return CheckAnswer(text.substr(0, tab), text.substr(tab + 1), line, error);
+  return CheckAnswer(text.substr(0, tab), text.substr(tab + 1), key, line, error);
 }
 
 }  // namespace cyclonym

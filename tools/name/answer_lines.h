@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "naming/answer_key.h"
+
 namespace cyclonym {
 
 // --read: the ring that the name denotes, in the ring notation, numbered as the name
@@ -14,12 +16,12 @@ namespace cyclonym {
 // open, sets error instead and returns false.
 bool ReadNameLine(std::string_view name, std::string& line, std::string& error);
 
-// --check: "VERDICT<TAB>SENTENCE" for the answer name to the ring as drawn. On a ring that
-// does not parse sets error instead and returns false.
-bool CheckAnswer(std::string_view ring, std::string_view name, std::string& line,
+// --check: "VERDICT<TAB>SENTENCE" for the answer name to the ring as drawn, judged against
+// the key's name. On a ring that does not parse sets error instead and returns false.
+bool CheckAnswer(std::string_view ring, std::string_view name, AnswerKey key, std::string& line,
                  std::string& error);
 
 // --check on standard input: a line "RING<TAB>NAME".
-bool CheckAnswerLine(std::string_view text, std::string& line, std::string& error);
+bool CheckAnswerLine(std::string_view text, AnswerKey key, std::string& line, std::string& error);
 
 }  // namespace cyclonym

@@ -12,7 +12,7 @@
 #include "model/compound.h"
 #include "model/generation_outcomes.h"
 #include "model/generator.h"
-#include "naming/naming.h"
+#include "naming/answer_key.h"
 #include "platform/text.h"
 #include "tools/common/ring_notation.h"
 #include "tools/common/run_options.h"
@@ -25,14 +25,15 @@ namespace {
 
 // The help, around the ring notation's own description.
 constexpr std::string_view HelpBefore =
-    "Usage: cyclonym-name [--canonical] [--format F] [RING...]\n"
-    "       cyclonym-name --all [--format F]\n"
+    "Usage: cyclonym-name [--canonical] [--format F] [--rules KEY] [RING...]\n"
+    "       cyclonym-name --all [--format F] [--rules KEY]\n"
     "       cyclonym-name --random N [--seed S] [--groups MIN-MAX] [--with G,...]\n"
-    "                     [--without G,...] [--verbose] [--format F]\n"
+    "                     [--without G,...] [--verbose] [--format F] [--rules KEY]\n"
     "       cyclonym-name --read [NAME...]\n"
-    "       cyclonym-name --check [RING NAME]\n"
+    "       cyclonym-name --check [--rules KEY] [RING NAME]\n"
     "\n"
-    "Names substituted benzene rings by the rules of the Cyclonym drill program.\n"
+    "Names substituted benzene rings by the rules of the Cyclonym drill program, or\n"
+    "with --rules by IUPAC's.\n"
     "\n";
 constexpr std::string_view HelpAfter =
     "\n"
@@ -76,6 +77,12 @@ constexpr std::string_view HelpAfter =
     "               lines RING<TAB>NAME of standard input; prints the verdict\n"
     "               (correct, typing, order, numbering, other-name, other-compound,\n"
     "               incomplete, unreadable), a tab, and a sentence for the student\n"
+    "  --rules KEY  the answer key: the rules that the names follow, --canonical\n"
+    "               numbers the ring by and --check judges by. drill, the drill\n"
+    "               program's own (the default); iupac, IUPAC names of 2013 as\n"
+    "               introductory courses write them (4-chloroanisole); pin, the\n"
+    "               preferred IUPAC names of 2013 (1-chloro-4-methoxybenzene).\n"
+    "               --random makes the same compounds whatever the key\n"
     "  --help       show this text\n"
     "  --version    print the version\n"
     "\n"
@@ -120,8 +127,8 @@ class Namer {
   // false once the output has failed.
   bool Name(std::string_view text, std::string_view where) {
     if (options_.read || options_.check) {
-      const bool taken =
-          options_.read ? ReadNameLine(text, line_, error_) : CheckAnswerLine(text, line_, error_);
+      const bool taken = options_.read ? ReadNameLine(text, line_, error_)
+                                       : CheckAnswerLine(text, options_.answer_key, line_, error_);
       return Answer(taken, where);
     }
     RingCodes ring{};
@@ -130,7 +137,7 @@ class Namer {
       return true;
     }
     PlaceRing(ring);
-    NameCompound();
+    NameCompoundBy(options_.answer_key);
     errno = 0;
     if (options_.format != NameFormat::Tsv) {
       WriteRecord();
@@ -143,7 +150,7 @@ class Namer {
 
   // --check on the command line: a ring and a name.
   bool Check(std::string_view ring, std::string_view name, std::string_view where) {
-    return Answer(CheckAnswer(ring, name, line_, error_), where);
+    return Answer(CheckAnswer(ring, name, options_.answer_key, line_, error_), where);
   }
 
   void Refuse(std::string_view where, std::string_view why) {
@@ -296,11 +303,11 @@ class KeyLines {
   std::size_t size_ = 0;
 };
 
-void WriteAnswerKey(NameFormat format, std::ostream& out, OutputState& output) {
+void WriteAnswerKey(NameFormat format, AnswerKey key, std::ostream& out, OutputState& output) {
   KeyLines lines(out, output, format);
   for (const RingCodes& ring : GenerableRings()) {
     PlaceRing(ring);
-    NameCompound();
+    NameCompoundBy(key);
     if (!lines.Add()) return;
   }
   lines.Write();
@@ -333,7 +340,7 @@ void WriteRandomCompounds(const NameOptions& options, std::ostream& out, std::os
   for (std::uint64_t i = 0; i < options.random; ++i) {
     const std::uint64_t before = drawn;
     drawn += GeneratePassingCompound(options.filter);
-    NameCompound();
+    NameCompoundBy(options.answer_key);
     if (!lines.Add()) return;
     if (progress && drawn / ProgressEvery > before / ProgressEvery) {
       err << "cyclonym-name: " << i + 1 << " of " << options.random << " compounds kept, " << drawn
@@ -423,6 +430,12 @@ bool ReadNameOptions(std::span<const std::string_view> args, NameOptions& option
         options.all = true;
       } else if (arg == "--format") {
         if (!ReadFormat(args, i, options, error)) return false;
+      } else if (arg == "--rules") {
+        if (i + 1 == args.size()) {
+          error = AnswerKeyMissing;
+          return false;
+        }
+        if (!ReadAnswerKeyOption(args[++i], options.answer_key, error)) return false;
       } else if (IsFilterOption(arg) || arg == "--verbose") {
         if (random_only.empty()) random_only = arg;
         if (arg == "--verbose") {
@@ -519,7 +532,7 @@ int RunNameTool(std::span<const std::string_view> args, std::istream& in, std::o
   Namer namer(options, out, err, output);
   bool read = true;
   if (options.all) {
-    WriteAnswerKey(options.format, out, output);
+    WriteAnswerKey(options.format, options.answer_key, out, output);
   } else if (options.random > 0) {
     WriteRandomCompounds(options, out, err, output);
   } else if (options.rings.empty()) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "naming/answer_key.h"
 #include "tools/common/compound_filter.h"
 #include "tools/common/exit_status.h"
 #include "tools/name/name_formats.h"
@@ -35,6 +36,8 @@ struct NameOptions {
   CompoundFilter filter;  // --groups, --with, --without: which of the random compounds to keep
   bool verbose = false;   // with --random: the seed and the filters' chance on standard error
   NameFormat format = NameFormat::Tsv;  // --format
+  // --rules: the key the names and --canonical's numbering follow, and --check judges by
+  AnswerKey answer_key = AnswerKey::Drill;
   struct Ring {
     std::string_view text;
     std::size_t argument;  // its place on the command line, counting from 1
