@@ -582,7 +582,8 @@ class Reader {
     reading_.parent_count = count;
     if (part.locant_count > 0) {
       reading_.parent_locants = part.locants;
-      reading_.locants_before_parent = part.locants_at < parent_at_;
+      reading_.suffix_locants =
+          part.locants_at < parent_at_ ? SuffixLocants::Before : SuffixLocants::After;
       parent_cited_ = true;
     } else if (count == 1) {
       reading_.parent_locants = Bit(1);

@@ -42,6 +42,13 @@ enum class ParentForm : std::uint8_t {
   Trivial,     // "cresol", "toluidine", "anisidine", "xylene": two groups in one word
 };
 
+// Where a name writes the locants of its suffix.
+enum class SuffixLocants : std::uint8_t {
+  None,    // no suffix, or none written: "benzenehexol"
+  After,   // after "benzene": "benzene-1,3-diol"
+  Before,  // before it: "1,3-benzenediol"
+};
+
 // Locants as bits 1 to 6 of a mask; bit 0 is never set.
 using LocantSet = std::uint8_t;
 
@@ -73,8 +80,8 @@ struct NameReading {
   // The suffix's multiplier without its final "a" before a vowel: "tetrol", "hexamine"
   // (and not "tetraol").
   bool elided_multiplier = false;
-  // The suffix's locants written before "benzene": "1,3-benzenediol".
-  bool locants_before_parent = false;
+  // Where the suffix's locants were written.
+  SuffixLocants suffix_locants = SuffixLocants::None;
 
   // The prefixes in the order typed; the parent's own group when cited again as a prefix
   // ("3-hydroxyphenol") is one of them, and so is the second group of a trivial parent

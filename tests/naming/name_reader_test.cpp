@@ -187,8 +187,10 @@ TEST(ReadName, KeepsThePrefixesInTheOrderTypedWithTheirLocantsAndWords) {
   EXPECT_TRUE(ReadName("benzenehexamine").elided_multiplier);
   EXPECT_FALSE(ReadName("benzene-1,2,4,5-tetraol").elided_multiplier);
   EXPECT_FALSE(ReadName("benzene-1,3,5-triol").elided_multiplier);
-  EXPECT_TRUE(ReadName("1,3-benzenediol").locants_before_parent);
-  EXPECT_FALSE(ReadName("benzene-1,3-diol").locants_before_parent);
+  EXPECT_EQ(ReadName("1,3-benzenediol").suffix_locants, SuffixLocants::Before);
+  EXPECT_EQ(ReadName("benzene-1,3-diol").suffix_locants, SuffixLocants::After);
+  EXPECT_EQ(ReadName("benzenehexol").suffix_locants, SuffixLocants::None);
+  EXPECT_EQ(ReadName("3-hydroxyphenol").suffix_locants, SuffixLocants::None);
 }
 
 TEST(ReadName, NamesThatLeavePlacesOpenAreIncompleteNotGuessed) {
