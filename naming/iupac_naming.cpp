@@ -7,22 +7,6 @@
 
 namespace cyclonym {
 
-constexpr IupacRules GeneralIupacRules = {
-    "vinyl",
-    {{{false, false, false, true, false, false, true, true, false, false, false, false, false,
-       false}}},
-    true,
-    false,
-};
-
-constexpr IupacRules PreferredIupacRules = {
-    "ethenyl",
-    {{{false, false, false, true, false, false, false, true, false, false, false, false, false,
-       false}}},
-    false,
-    true,
-};
-
 namespace {
 
 // By code; CH=CH2's prefix is the key's.
@@ -71,9 +55,60 @@ enum class ParentKind : std::uint8_t {
   Xylene,      // "1,3-xylene"
 };
 
-std::string_view Prefix(const IupacRules& rules, SubstituentCode code) {
+constexpr std::string_view Prefix(const IupacRules& rules, SubstituentCode code) {
   return code == CodeVinyl ? rules.vinyl : PrefixOf[code];
 }
+
+// The rules with their alphabetical order filled in from their prefixes.
+constexpr IupacRules Ordered(IupacRules rules) {
+  for (SubstituentCode code = 1; code < CodeHydrogen; ++code) rules.alphabetical[code - 1] = code;
+  std::sort(
+      rules.alphabetical.begin(), rules.alphabetical.end(),
+      [&](SubstituentCode a, SubstituentCode b) { return Prefix(rules, a) < Prefix(rules, b); });
+  return rules;
+}
+
+// For a candidate numbering (1 to 12) and a set of display positions (bit p - 1 for
+// position p), the locants the positions get, as the bits of a number in which locant 1 is
+// the highest of six: of two sets of as many locants, the one that is lower at the first
+// point of difference is the greater number.
+constexpr OneBased<std::array<std::uint8_t, 1u << RingSize>, CandidateCount> LocantBits = [] {
+  OneBased<std::array<std::uint8_t, 1u << RingSize>, CandidateCount> table{};
+  for (std::size_t index = 1; index <= CandidateCount; ++index) {
+    for (unsigned positions = 0; positions < 1u << RingSize; ++positions) {
+      unsigned bits = 0;
+      for (std::size_t locant = 1; locant <= RingSize; ++locant) {
+        if ((positions >> (LocantPositions[index][locant] - 1) & 1u) != 0) {
+          bits |= 1u << (RingSize - locant);
+        }
+      }
+      table[index][positions] = static_cast<std::uint8_t>(bits);
+    }
+  }
+  return table;
+}();
+
+}  // namespace
+
+constexpr IupacRules GeneralIupacRules = Ordered({
+    "vinyl",
+    {{{false, false, false, true, false, false, true, true, false, false, false, false, false,
+       false}}},
+    true,
+    false,
+    {},
+});
+
+constexpr IupacRules PreferredIupacRules = Ordered({
+    "ethenyl",
+    {{{false, false, false, true, false, false, false, true, false, false, false, false, false,
+       false}}},
+    false,
+    true,
+    {},
+});
+
+namespace {
 
 // The locants of a set, in increasing order, "1,3,5".
 void AppendLocants(NameText& name, const RingCodes& numbered, SubstituentCode code) {
@@ -87,21 +122,27 @@ void AppendLocants(NameText& name, const RingCodes& numbered, SubstituentCode co
 }
 
 // What a ring's name is built from, which follows from its groups alone, not from their
-// places: the parent, the kinds cited as prefixes in alphabetical order.
+// places: the parent, the kinds cited as prefixes in alphabetical order; and where the
+// groups stand, by display position.
 struct Plan {
   OneBased<std::uint8_t, SubstituentKinds> count{};
+  OneBased<std::uint8_t, SubstituentKinds> positions{};  // by code, bit p - 1 for position p
   std::size_t total = 0;
   ParentKind kind = ParentKind::Benzene;
   SubstituentCode parent = CodeHydrogen;  // the group the parent expresses
-  std::array<SubstituentCode, SubstituentKinds> cited{};
+  std::array<SubstituentCode, RingSize> cited{};
   std::size_t kinds = 0;
-  std::size_t parent_groups = 0;  // how many groups the parent expresses
+  std::uint8_t parent_positions = 0;  // of the groups the parent expresses
+  std::uint8_t prefix_positions = 0;  // of all the others
 };
 
 Plan PlanOf(const IupacRules& rules, const RingCodes& ring) {
   Plan plan;
   OneBased<std::uint8_t, SubstituentKinds>& count = plan.count;
-  for (SubstituentCode code : ring) ++count[code];
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    ++count[ring[p]];
+    plan.positions[ring[p]] = static_cast<std::uint8_t>(plan.positions[ring[p]] | 1u << (p - 1));
+  }
   plan.total = RingSize - count[CodeHydrogen];
 
   // The parent, and the group it expresses.
@@ -126,55 +167,39 @@ Plan PlanOf(const IupacRules& rules, const RingCodes& ring) {
       }
     }
   }
-  if (plan.kind != ParentKind::Benzene) plan.parent_groups = count[plan.parent];
+  if (plan.kind != ParentKind::Benzene) plan.parent_positions = plan.positions[plan.parent];
+  const unsigned substituted = (1u << RingSize) - 1 - plan.positions[CodeHydrogen];
+  plan.prefix_positions = static_cast<std::uint8_t>(substituted & ~plan.parent_positions);
 
   // The kinds cited as prefixes, in alphabetical order of their prefixes.
-  for (SubstituentCode code = 1; code < CodeHydrogen; ++code) {
+  for (SubstituentCode code : rules.alphabetical) {
     if (count[code] > 0 && code != plan.parent) plan.cited[plan.kinds++] = code;
   }
-  std::sort(
-      plan.cited.begin(), plan.cited.begin() + static_cast<std::ptrdiff_t>(plan.kinds),
-      [&](SubstituentCode a, SubstituentCode b) { return Prefix(rules, a) < Prefix(rules, b); });
   return plan;
 }
 
-// The locants of a numbering, compared first for the parent's groups, then for all
-// prefixes as one set, then in citation order. Each part has the same length for every
-// numbering of the ring, so one sequence compares them all.
-using Locants = std::array<std::uint8_t, 3 * RingSize>;
-Locants LocantsOf(const Plan& plan, const RingCodes& numbered) {
-  Locants seq{};
-  std::size_t n = 0;
-  if (plan.kind != ParentKind::Benzene) {
-    for (std::size_t l = 1; l <= RingSize; ++l) {
-      if (numbered[l] == plan.parent) seq[n++] = static_cast<std::uint8_t>(l);
-    }
-  }
-  for (std::size_t l = 1; l <= RingSize; ++l) {
-    if (IsSubstituted(numbered[l]) &&
-        (plan.kind == ParentKind::Benzene || numbered[l] != plan.parent)) {
-      seq[n++] = static_cast<std::uint8_t>(l);
-    }
-  }
+// The locants of candidate numbering index as one number, the greater the lower: six bits
+// for the parent's groups, then six for all prefixes as one set, then six for each kind
+// cited, in citation order. Each part has as many locants for every numbering of the ring,
+// so the one number compares them all in the order the rules ask.
+std::uint64_t LocantKey(const Plan& plan, std::size_t index) {
+  const std::array<std::uint8_t, 1u << RingSize>& bits = LocantBits[index];
+  std::uint64_t key = bits[plan.parent_positions];
+  key = key << RingSize | bits[plan.prefix_positions];
   for (std::size_t k = 0; k < plan.kinds; ++k) {
-    for (std::size_t l = 1; l <= RingSize; ++l) {
-      if (numbered[l] == plan.cited[k]) seq[n++] = static_cast<std::uint8_t>(l);
-    }
+    key = key << RingSize | bits[plan.positions[plan.cited[k]]];
   }
-  return seq;
+  return key;
 }
 
 }  // namespace
 
 LocantRule FirstLocantRuleBetween(const IupacRules& rules, const RingCodes& a, const RingCodes& b) {
-  const Plan plan = PlanOf(rules, a);
-  const Locants la = LocantsOf(plan, a), lb = LocantsOf(plan, b);
-  const std::size_t prefixes = plan.total - plan.parent_groups;
-  for (std::size_t n = 0; n < la.size(); ++n) {
-    if (la[n] == lb[n]) continue;
-    if (n < plan.parent_groups) return LocantRule::ParentGroups;
-    return n < plan.parent_groups + prefixes ? LocantRule::AllPrefixes : LocantRule::CitationOrder;
-  }
+  // Both by locant: read as drawn, display position p is locant p.
+  const Plan plan_a = PlanOf(rules, a), plan_b = PlanOf(rules, b);
+  if (plan_a.parent_positions != plan_b.parent_positions) return LocantRule::ParentGroups;
+  if (plan_a.prefix_positions != plan_b.prefix_positions) return LocantRule::AllPrefixes;
+  if (LocantKey(plan_a, 1) != LocantKey(plan_b, 1)) return LocantRule::CitationOrder;
   return LocantRule::None;
 }
 
@@ -183,18 +208,19 @@ void NameCompoundByIupacRules(const IupacRules& rules) {
   const Plan plan = PlanOf(rules, ring);
   const auto& count = plan.count;
 
-  // The numbering: of the twelve, the one whose locants are lowest.
-  RingCodes best{};
-  Locants best_locants{};
-  for (std::size_t index = 1; index <= CandidateCount; ++index) {
-    RingCodes numbered;
-    for (std::size_t l = 1; l <= RingSize; ++l) numbered[l] = ring[LocantPositions[index][l]];
-    const Locants seq = LocantsOf(plan, numbered);
-    if (index == 1 || seq < best_locants) {
-      best = numbered;
-      best_locants = seq;
+  // The numbering: of the twelve, the one whose locants are lowest; of equal ones, which
+  // are alike, the first.
+  std::size_t chosen = 1;
+  std::uint64_t best_key = LocantKey(plan, 1);
+  for (std::size_t index = 2; index <= CandidateCount; ++index) {
+    const std::uint64_t key = LocantKey(plan, index);
+    if (key > best_key) {
+      best_key = key;
+      chosen = index;
     }
   }
+  RingCodes best;
+  for (std::size_t l = 1; l <= RingSize; ++l) best[l] = ring[LocantPositions[chosen][l]];
   Compound.Canonical = best;
 
   NameText& name = Compound.CorrectName;

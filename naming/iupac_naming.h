@@ -35,6 +35,9 @@ struct IupacRules {
   bool substituted_hydrocarbon_parent;
   // Whether a ring with two CH3 and nothing else is "1,2-", "1,3-" or "1,4-xylene".
   bool xylene;
+  // Codes 1 to 13 in alphabetical order of their prefixes, CH=CH2's by the word above:
+  // made from the words when the program is compiled.
+  std::array<SubstituentCode, SubstituentKinds - 1> alphabetical;
 };
 
 // General IUPAC nomenclature: vinyl; anisole, styrene and toluene as substituted parents.
