@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "model/generation_outcomes.h"
 #include "naming/answer_key.h"
+#include "naming/name_reader.h"
 #include "naming/naming.h"
 #include "tests/support/rings.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 using testing::RingOf;
 using testing::Text;
+using testing::Turned;
 
 std::string NameOf(const RingCodes& ring, AnswerKey key = AnswerKey::Drill) {
   PlaceRing(ring);
@@ -452,6 +455,81 @@ TEST(JudgeAnswer, OverTheAnswerKeyOtherFormsOfEachNameAreJudgedByWhatDiffers) {
   EXPECT_GT(orders, 10'000u);
   EXPECT_GT(benzenes, 10'000u);
   EXPECT_GT(words, 1'000u);
+}
+
+TEST(JudgeAnswer, OverTheAnswerKeyTheIupacKeysJudgeTheirNamesInAnotherOrderOrNumbering) {
+  // From each IUPAC key's name of every ring of the key (on strides): the prefixes in
+  // another order are an order verdict; a name on benzene numbered as another drawing reads
+  // it is a numbering verdict that explains the key's numbering, or, where that name is the
+  // compound's name by another key, another name said to be that key's.
+  const std::vector<RingCodes> rings = GenerableRings();
+  std::size_t orders = 0, numberings = 0;
+  for (AnswerKey key : {AnswerKey::Iupac, AnswerKey::Pin}) {
+    auto word = [key](SubstituentCode group) {
+      return group == 2   ? std::string_view("formyl")
+             : group == 7 ? std::string_view(key == AnswerKey::Pin ? "ethenyl" : "vinyl")
+                          : SubstituentTable[group].Prefix;
+    };
+    for (std::size_t i = 0; i < rings.size(); i += 3) {
+      const std::string name = NameOf(rings[i], key);
+      const RingCodes canonical = Compound.Canonical;
+      const NameReading want = ReadName(name);
+      if (want.parent_form == ParentForm::Trivial || want.prefix_count == 0) continue;
+      // The prefixes of the key's name, in its order, with the locants of a numbering.
+      auto pieces = [&](const RingCodes& numbered) {
+        std::vector<std::string> texts;
+        for (std::size_t k = 0; k < want.prefix_count; ++k) {
+          std::vector<std::size_t> locants;
+          for (std::size_t l = 1; l <= RingSize; ++l) {
+            if (numbered[l] == want.prefixes[k].group) locants.push_back(l);
+          }
+          texts.push_back(Piece(want.prefixes[k].group, locants, word(want.prefixes[k].group)));
+        }
+        return texts;
+      };
+      auto join = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts) text += (text.empty() ? "" : "-") + part;
+        return text;
+      };
+      if (!std::all_of(want.prefixes.begin(), want.prefixes.begin() + want.prefix_count,
+                       [](const PrefixReading& p) { return p.cited; })) {
+        continue;  // "nitrobenzene", "hexachlorobenzene"
+      }
+      const std::vector<std::string> own = pieces(canonical);
+      ASSERT_TRUE(name.starts_with(join(own))) << name << ": the pieces are not the key's";
+      const std::string parent = name.substr(join(own).size());
+
+      if (own.size() >= 2) {
+        std::vector<std::string> swapped = own;
+        std::swap(swapped[0], swapped[1]);
+        const Judgement order = JudgeAnswer(rings[i], join(swapped) + parent, key);
+        EXPECT_EQ(order.verdict, Verdict::Order)
+            << join(swapped) + parent << ": " << order.sentence;
+        ++orders;
+      }
+      if (want.parent_form != ParentForm::Benzene || i % 9 != 0) continue;
+      for (std::size_t index = 2; index <= CandidateCount; ++index) {
+        const std::string typed = join(pieces(Turned(canonical, index))) + parent;
+        if (typed == name) continue;
+        const Judgement judgement = JudgeAnswer(rings[i], typed, key);
+        EXPECT_EQ(Lowered(judgement.sentence).find(name), std::string::npos) << judgement.sentence;
+        if (judgement.verdict == Verdict::OtherName) {
+          EXPECT_TRUE(judgement.sentence.starts_with("That is the compound's"))
+              << typed << ": " << judgement.sentence;
+          continue;
+        }
+        EXPECT_EQ(judgement.verdict, Verdict::Numbering) << typed << ": " << judgement.sentence;
+        EXPECT_NE(judgement.sentence.find("Redraw shows the key's numbering. See Help: Answer "
+                                          "keys."),
+                  std::string::npos)
+            << typed << ": " << judgement.sentence;
+        ++numberings;
+      }
+    }
+  }
+  EXPECT_GT(orders, 10'000u);
+  EXPECT_GT(numberings, 10'000u);
 }
 
 }  // namespace
