@@ -15,6 +15,11 @@
 // whole key in well under a second; no allocation for a name that reads.
 // Judging a near miss: an answer that names another compound of the key, read, compared
 // and named again by the program's rules, as the feedback window's sentence asks.
+// Naming by the IUPAC answer keys: every ring the program can show, shuffled, named by the
+// general IUPAC names (/1) and by the preferred IUPAC names (/2); no allocation per name.
+// Reading them back: every name of both IUPAC keys, shuffled, read back to its ring; no
+// allocation for a name that reads. Judging by an IUPAC key: the answer is the compound's
+// name by the drill's rules, said to be so and explained by the key's rules.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +34,7 @@
 #include "model/generation_outcomes.h"
 #include "model/generator.h"
 #include "model/random.h"
+#include "naming/answer_key.h"
 #include "naming/judgement.h"
 #include "naming/name_reader.h"
 #include "naming/naming.h"
@@ -207,6 +213,71 @@ void BM_JudgeOtherCompound(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_JudgeOtherCompound);
+
+void BM_NameCompoundIupac(benchmark::State& state) {
+  const auto key = static_cast<AnswerKey>(state.range(0));
+  std::vector<RingCodes> rings = GenerableRings();
+  std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
+  std::size_t next = 0;
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    PlaceRing(rings[next]);
+    NameCompoundBy(key);
+    benchmark::DoNotOptimize(Compound.CorrectName);
+    if (++next == rings.size()) next = 0;
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(std::string(AnswerKeyName(key)));
+  state.counters["allocs_per_name"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_NameCompoundIupac)
+    ->Arg(static_cast<int>(AnswerKey::Iupac))
+    ->Arg(static_cast<int>(AnswerKey::Pin));
+
+void BM_ReadIupacAnswerKeys(benchmark::State& state) {
+  std::vector<std::string> names;
+  for (AnswerKey key : {AnswerKey::Iupac, AnswerKey::Pin}) {
+    for (const RingCodes& ring : GenerableRings()) {
+      PlaceRing(ring);
+      NameCompoundBy(key);
+      names.emplace_back(Compound.CorrectName.view());
+    }
+  }
+  std::shuffle(names.begin(), names.end(), std::mt19937(1729));
+  std::size_t next = 0;
+  std::size_t before = allocations.load();
+  for (auto _ : state) {
+    NameReading reading = ReadName(names[next]);
+    benchmark::DoNotOptimize(reading);
+    if (++next == names.size()) next = 0;
+  }
+  std::size_t made = allocations.load() - before;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["allocs_per_name"] =
+      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ReadIupacAnswerKeys);
+
+void BM_JudgeDrillNameByIupacKey(benchmark::State& state) {
+  std::vector<RingCodes> rings = GenerableRings();
+  std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
+  std::vector<std::string> names;
+  for (const RingCodes& ring : rings) {
+    PlaceRing(ring);
+    NameCompound();
+    names.emplace_back(Compound.CorrectName.view());
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    Judgement judgement = JudgeAnswer(rings[next], names[next], AnswerKey::Iupac);
+    benchmark::DoNotOptimize(judgement);
+    if (++next == rings.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_JudgeDrillNameByIupacKey);
 
 }  // namespace
 }  // namespace cyclonym

@@ -1,10 +1,10 @@
 // Fuzzes the name reader and the judgement of answers with any bytes as a typed name.
 //
 // A refusal points into the text and says why in one printable line; a name that reads
-// completely names a compound whose own name reads back to it, and judged against that
-// compound it is always the same compound, whatever its form. The judgement's sentence is
-// one printable line that never gives the answer away, and the compound on the screen is
-// left as it was.
+// completely names a compound whose name by every answer key reads back to it, and judged
+// against that compound by any key it is always the same compound, whatever its form. The
+// judgement's sentence is one printable line that never gives the key's answer away, and
+// the compound on the screen is left as it was.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "fuzz/fuzz_args.h"
 #include "model/compound.h"
+#include "naming/answer_key.h"
 #include "naming/judgement.h"
 #include "naming/name_reader.h"
 #include "naming/naming.h"
@@ -29,17 +30,19 @@ std::string Lowered(std::string_view text) {
   return lowered;
 }
 
-// Judges typed against ring, checking what holds of every judgement; returns the verdict.
-Verdict Judge(const RingCodes& ring, std::string_view typed) {
+// Judges typed against ring by the key, checking what holds of every judgement; returns
+// the verdict.
+Verdict Judge(const RingCodes& ring, std::string_view typed, AnswerKey key) {
   const CompoundRecord before = Compound;
-  const Judgement judgement = JudgeAnswer(ring, typed);
+  const Judgement judgement = JudgeAnswer(ring, typed, key);
   Check(Compound.Ring == before.Ring && Compound.Canonical == before.Canonical &&
         Compound.Labels == before.Labels && Compound.Principal == before.Principal &&
         Compound.CorrectName == before.CorrectName);
   Check(fuzzing::IsOneLine(judgement.sentence));
+  Check(judgement.key == key);
 
   PlaceRing(ring);
-  NameCompound();
+  NameCompoundBy(key);
   // The bare ring, which the drill never shows, is named "benzene", a word of the rules.
   if (judgement.verdict != Verdict::Correct && CountSubstituents(ring) > 0) {
     Check(Lowered(judgement.sentence).find(Compound.CorrectName.view()) == std::string::npos);
@@ -66,17 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case ReadOutcome::Complete: {
       Check(CountGroups(reading) == CountSubstituents(reading.ring));
-      // The program's name of the compound read reads back to the ring it numbers.
-      PlaceRing(reading.ring);
-      NameCompound();
-      const RingCodes canonical = Compound.Canonical;
-      const NameReading again = ReadName(Compound.CorrectName.view());
-      Check(again.outcome == ReadOutcome::Complete && again.ring == canonical);
-      // Whatever its form, the name is of the compound it was read as.
-      const Verdict verdict = Judge(reading.ring, text);
-      Check(verdict == Verdict::Correct || verdict == Verdict::Typing ||
-            verdict == Verdict::Order || verdict == Verdict::Numbering ||
-            verdict == Verdict::OtherName);
+      for (AnswerKey key : AnswerKeys) {
+        // Each key's name of the compound read reads back to the ring it numbers.
+        PlaceRing(reading.ring);
+        NameCompoundBy(key);
+        const RingCodes canonical = Compound.Canonical;
+        const NameReading again = ReadName(Compound.CorrectName.view());
+        Check(again.outcome == ReadOutcome::Complete && again.ring == canonical);
+        // Whatever its form, the name is of the compound it was read as.
+        const Verdict verdict = Judge(reading.ring, text, key);
+        Check(verdict == Verdict::Correct || verdict == Verdict::Typing ||
+              verdict == Verdict::Order || verdict == Verdict::Numbering ||
+              verdict == Verdict::OtherName);
+      }
       break;
     }
   }
@@ -88,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t p = 1; p <= RingSize; ++p)
       shown[p] = static_cast<SubstituentCode>(1 + data[p - 1] % 14);
   }
-  Judge(shown, text);
+  for (AnswerKey key : AnswerKeys) Judge(shown, text, key);
   return 0;
 }

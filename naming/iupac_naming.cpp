@@ -7,22 +7,6 @@
 
 namespace cyclonym {
 
-constexpr IupacRules GeneralIupacRules = {
-    "vinyl",
-    {{{false, false, false, true, false, false, true, true, false, false, false, false, false,
-       false}}},
-    true,
-    false,
-};
-
-constexpr IupacRules PreferredIupacRules = {
-    "ethenyl",
-    {{{false, false, false, true, false, false, false, true, false, false, false, false, false,
-       false}}},
-    false,
-    true,
-};
-
 namespace {
 
 // By code; CH=CH2's prefix is the key's.
@@ -71,9 +55,60 @@ enum class ParentKind : std::uint8_t {
   Xylene,      // "1,3-xylene"
 };
 
-std::string_view Prefix(const IupacRules& rules, SubstituentCode code) {
+constexpr std::string_view Prefix(const IupacRules& rules, SubstituentCode code) {
   return code == CodeVinyl ? rules.vinyl : PrefixOf[code];
 }
+
+// The rules with their alphabetical order filled in from their prefixes.
+constexpr IupacRules Ordered(IupacRules rules) {
+  for (SubstituentCode code = 1; code < CodeHydrogen; ++code) rules.alphabetical[code - 1] = code;
+  std::sort(
+      rules.alphabetical.begin(), rules.alphabetical.end(),
+      [&](SubstituentCode a, SubstituentCode b) { return Prefix(rules, a) < Prefix(rules, b); });
+  return rules;
+}
+
+// For a candidate numbering (1 to 12) and a set of display positions (bit p - 1 for
+// position p), the locants the positions get, as the bits of a number in which locant 1 is
+// the highest of six: of two sets of as many locants, the one that is lower at the first
+// point of difference is the greater number.
+constexpr OneBased<std::array<std::uint8_t, 1u << RingSize>, CandidateCount> LocantBits = [] {
+  OneBased<std::array<std::uint8_t, 1u << RingSize>, CandidateCount> table{};
+  for (std::size_t index = 1; index <= CandidateCount; ++index) {
+    for (unsigned positions = 0; positions < 1u << RingSize; ++positions) {
+      unsigned bits = 0;
+      for (std::size_t locant = 1; locant <= RingSize; ++locant) {
+        if ((positions >> (LocantPositions[index][locant] - 1) & 1u) != 0) {
+          bits |= 1u << (RingSize - locant);
+        }
+      }
+      table[index][positions] = static_cast<std::uint8_t>(bits);
+    }
+  }
+  return table;
+}();
+
+}  // namespace
+
+constexpr IupacRules GeneralIupacRules = Ordered({
+    "vinyl",
+    {{{false, false, false, true, false, false, true, true, false, false, false, false, false,
+       false}}},
+    true,
+    false,
+    {},
+});
+
+constexpr IupacRules PreferredIupacRules = Ordered({
+    "ethenyl",
+    {{{false, false, false, true, false, false, false, true, false, false, false, false, false,
+       false}}},
+    false,
+    true,
+    {},
+});
+
+namespace {
 
 // The locants of a set, in increasing order, "1,3,5".
 void AppendLocants(NameText& name, const RingCodes& numbered, SubstituentCode code) {
@@ -86,116 +121,138 @@ void AppendLocants(NameText& name, const RingCodes& numbered, SubstituentCode co
   }
 }
 
-}  // namespace
-
-void NameCompoundByIupacRules(const IupacRules& rules) {
-  const RingCodes& ring = Compound.Ring;
+// What a ring's name is built from, which follows from its groups alone, not from their
+// places: the parent, the kinds cited as prefixes in alphabetical order; and where the
+// groups stand, by display position.
+struct Plan {
   OneBased<std::uint8_t, SubstituentKinds> count{};
-  for (SubstituentCode code : ring) ++count[code];
-  const std::size_t total = RingSize - count[CodeHydrogen];
+  OneBased<std::uint8_t, SubstituentKinds> positions{};  // by code, bit p - 1 for position p
+  std::size_t total = 0;
+  ParentKind kind = ParentKind::Benzene;
+  SubstituentCode parent = CodeHydrogen;  // the group the parent expresses
+  std::array<SubstituentCode, RingSize> cited{};
+  std::size_t kinds = 0;
+  std::uint8_t parent_positions = 0;  // of the groups the parent expresses
+  std::uint8_t prefix_positions = 0;  // of all the others
+};
+
+Plan PlanOf(const IupacRules& rules, const RingCodes& ring) {
+  Plan plan;
+  OneBased<std::uint8_t, SubstituentKinds>& count = plan.count;
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    ++count[ring[p]];
+    plan.positions[ring[p]] = static_cast<std::uint8_t>(plan.positions[ring[p]] | 1u << (p - 1));
+  }
+  plan.total = RingSize - count[CodeHydrogen];
 
   // The parent, and the group it expresses.
-  ParentKind kind = ParentKind::Benzene;
-  SubstituentCode parent = CodeHydrogen;
   for (SubstituentCode suffix : SuffixSeniority) {
     if (count[suffix] > 0) {
-      parent = suffix;
-      kind = count[suffix] == 1 ? ParentKind::Retained : ParentKind::Multiplied;
+      plan.parent = suffix;
+      plan.kind = count[suffix] == 1 ? ParentKind::Retained : ParentKind::Multiplied;
       break;
     }
   }
-  if (parent == CodeHydrogen) {
+  if (plan.parent == CodeHydrogen) {
     const unsigned hydrocarbon = count[4] + count[CodeVinyl] + count[CodeMethyl];
-    if (rules.xylene && count[CodeMethyl] == 2 && total == 2) {
-      parent = CodeMethyl;
-      kind = ParentKind::Xylene;
-    } else if (hydrocarbon == 1 && (rules.substituted_hydrocarbon_parent || total == 1)) {
+    if (rules.xylene && count[CodeMethyl] == 2 && plan.total == 2) {
+      plan.parent = CodeMethyl;
+      plan.kind = ParentKind::Xylene;
+    } else if (hydrocarbon == 1 && (rules.substituted_hydrocarbon_parent || plan.total == 1)) {
       for (SubstituentCode code : {SubstituentCode{4}, CodeVinyl, CodeMethyl}) {
         if (count[code] == 1 && rules.hydrocarbon_parent[code]) {
-          parent = code;
-          kind = ParentKind::Retained;
+          plan.parent = code;
+          plan.kind = ParentKind::Retained;
         }
       }
     }
   }
+  if (plan.kind != ParentKind::Benzene) plan.parent_positions = plan.positions[plan.parent];
+  const unsigned substituted = (1u << RingSize) - 1 - plan.positions[CodeHydrogen];
+  plan.prefix_positions = static_cast<std::uint8_t>(substituted & ~plan.parent_positions);
 
   // The kinds cited as prefixes, in alphabetical order of their prefixes.
-  std::array<SubstituentCode, SubstituentKinds> cited{};
-  std::size_t kinds = 0;
-  for (SubstituentCode code = 1; code < CodeHydrogen; ++code) {
-    if (count[code] > 0 && code != parent) cited[kinds++] = code;
+  for (SubstituentCode code : rules.alphabetical) {
+    if (count[code] > 0 && code != plan.parent) plan.cited[plan.kinds++] = code;
   }
-  std::sort(
-      cited.begin(), cited.begin() + static_cast<std::ptrdiff_t>(kinds),
-      [&](SubstituentCode a, SubstituentCode b) { return Prefix(rules, a) < Prefix(rules, b); });
+  return plan;
+}
 
-  // The numbering: of the twelve, the one whose locants are lowest, compared first for the
-  // parent's groups, then for all prefixes as one set, then in citation order. Each part
-  // has the same length for every candidate, so one sequence compares them all.
-  using Locants = std::array<std::uint8_t, 3 * RingSize>;
-  auto locants_of = [&](const RingCodes& numbered) {
-    Locants seq{};
-    std::size_t n = 0;
-    if (kind != ParentKind::Benzene) {
-      for (std::size_t l = 1; l <= RingSize; ++l) {
-        if (numbered[l] == parent) seq[n++] = static_cast<std::uint8_t>(l);
-      }
-    }
-    for (std::size_t l = 1; l <= RingSize; ++l) {
-      if (IsSubstituted(numbered[l]) && (kind == ParentKind::Benzene || numbered[l] != parent)) {
-        seq[n++] = static_cast<std::uint8_t>(l);
-      }
-    }
-    for (std::size_t k = 0; k < kinds; ++k) {
-      for (std::size_t l = 1; l <= RingSize; ++l) {
-        if (numbered[l] == cited[k]) seq[n++] = static_cast<std::uint8_t>(l);
-      }
-    }
-    return seq;
-  };
-  RingCodes best{};
-  Locants best_locants{};
-  for (std::size_t index = 1; index <= CandidateCount; ++index) {
-    RingCodes numbered;
-    for (std::size_t l = 1; l <= RingSize; ++l) numbered[l] = ring[LocantPositions[index][l]];
-    const Locants seq = locants_of(numbered);
-    if (index == 1 || seq < best_locants) {
-      best = numbered;
-      best_locants = seq;
+// The locants of candidate numbering index as one number, the greater the lower: six bits
+// for the parent's groups, then six for all prefixes as one set, then six for each kind
+// cited, in citation order. Each part has as many locants for every numbering of the ring,
+// so the one number compares them all in the order the rules ask.
+std::uint64_t LocantKey(const Plan& plan, std::size_t index) {
+  const std::array<std::uint8_t, 1u << RingSize>& bits = LocantBits[index];
+  std::uint64_t key = bits[plan.parent_positions];
+  key = key << RingSize | bits[plan.prefix_positions];
+  for (std::size_t k = 0; k < plan.kinds; ++k) {
+    key = key << RingSize | bits[plan.positions[plan.cited[k]]];
+  }
+  return key;
+}
+
+}  // namespace
+
+LocantRule FirstLocantRuleBetween(const IupacRules& rules, const RingCodes& a, const RingCodes& b) {
+  // Both by locant: read as drawn, display position p is locant p.
+  const Plan plan_a = PlanOf(rules, a), plan_b = PlanOf(rules, b);
+  if (plan_a.parent_positions != plan_b.parent_positions) return LocantRule::ParentGroups;
+  if (plan_a.prefix_positions != plan_b.prefix_positions) return LocantRule::AllPrefixes;
+  if (LocantKey(plan_a, 1) != LocantKey(plan_b, 1)) return LocantRule::CitationOrder;
+  return LocantRule::None;
+}
+
+void NameCompoundByIupacRules(const IupacRules& rules) {
+  const RingCodes& ring = Compound.Ring;
+  const Plan plan = PlanOf(rules, ring);
+  const auto& count = plan.count;
+
+  // The numbering: of the twelve, the one whose locants are lowest; of equal ones, which
+  // are alike, the first.
+  std::size_t chosen = 1;
+  std::uint64_t best_key = LocantKey(plan, 1);
+  for (std::size_t index = 2; index <= CandidateCount; ++index) {
+    const std::uint64_t key = LocantKey(plan, index);
+    if (key > best_key) {
+      best_key = key;
+      chosen = index;
     }
   }
+  RingCodes best;
+  for (std::size_t l = 1; l <= RingSize; ++l) best[l] = ring[LocantPositions[chosen][l]];
   Compound.Canonical = best;
 
   NameText& name = Compound.CorrectName;
   name.Clear();
-  for (std::size_t k = 0; k < kinds; ++k) {
-    const SubstituentCode code = cited[k];
+  for (std::size_t k = 0; k < plan.kinds; ++k) {
+    const SubstituentCode code = plan.cited[k];
     if (!name.empty()) name.Append(NameHyphen);
-    if (total > 1 && count[code] < RingSize) {
+    if (plan.total > 1 && count[code] < RingSize) {
       AppendLocants(name, best, code);
       name.Append(NameHyphen);
     }
     name.Append(MultiplierPrefix[count[code]]);
     name.Append(Prefix(rules, code));
   }
-  switch (kind) {
+  switch (plan.kind) {
     case ParentKind::Benzene:
       name.Append("benzene");
       break;
     case ParentKind::Retained:
-      name.Append(SubstituentTable[parent].ParentName);
+      name.Append(SubstituentTable[plan.parent].ParentName);
       break;
     case ParentKind::Multiplied: {
       name.Append("benzene");
-      if (count[parent] < RingSize) {
+      if (count[plan.parent] < RingSize) {
         name.Append(NameHyphen);
-        AppendLocants(name, best, parent);
+        AppendLocants(name, best, plan.parent);
         name.Append(NameHyphen);
       }
       // The final "a" of a multiplier goes before a suffix that starts with a vowel:
       // "tetrol", "hexamine".
-      const std::string_view suffix = SuffixOf[parent];
-      std::string_view multiplier = MultiplierPrefix[count[parent]];
+      const std::string_view suffix = SuffixOf[plan.parent];
+      std::string_view multiplier = MultiplierPrefix[count[plan.parent]];
       if (multiplier.ends_with('a') &&
           std::string_view("aeiou").find(suffix[0]) != std::string_view::npos) {
         multiplier.remove_suffix(1);
@@ -205,7 +262,7 @@ void NameCompoundByIupacRules(const IupacRules& rules) {
       break;
     }
     case ParentKind::Xylene:
-      AppendLocants(name, best, parent);
+      AppendLocants(name, best, plan.parent);
       name.Append(NameHyphen);
       name.Append("xylene");
       break;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "model/compound.h"
@@ -34,6 +35,9 @@ struct IupacRules {
   bool substituted_hydrocarbon_parent;
   // Whether a ring with two CH3 and nothing else is "1,2-", "1,3-" or "1,4-xylene".
   bool xylene;
+  // Codes 1 to 13 in alphabetical order of their prefixes, CH=CH2's by the word above:
+  // made from the words when the program is compiled.
+  std::array<SubstituentCode, SubstituentKinds - 1> alphabetical;
 };
 
 // General IUPAC nomenclature: vinyl; anisole, styrene and toluene as substituted parents.
@@ -43,6 +47,18 @@ extern const IupacRules PreferredIupacRules;
 
 // The groups that can be a suffix, the most senior first.
 inline constexpr std::array<SubstituentCode, 5> SuffixSeniority = {1, 6, 2, 3, 5};
+
+// The rules of the lowest locants, in the order they are asked.
+enum class LocantRule : std::uint8_t {
+  ParentGroups,   // to the groups the parent name or its suffix expresses
+  AllPrefixes,    // then to all prefixes together, as one set compared term by term
+  CitationOrder,  // then to the prefixes read in the order they are cited
+  None,           // every group has the same locants in both numberings
+};
+
+// The first rule by which two numberings of one ring, each by locant, differ: the one the
+// lower numbering wins by.
+LocantRule FirstLocantRuleBetween(const IupacRules& rules, const RingCodes& a, const RingCodes& b);
 
 // Numbers and names the current compound by the rules: Canonical by the locants of the
 // name, CorrectName the name. Reads only Ring.

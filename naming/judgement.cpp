@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "naming/iupac_naming.h"
 #include "naming/name_reader.h"
 #include "naming/naming.h"
 
@@ -13,6 +14,47 @@ namespace {
 constexpr std::string_view UsingTheProgram = " See Help: Using the program.";
 constexpr std::string_view NamingTheCompound = " See Help: Naming the compound.";
 constexpr std::string_view TheRedrawnRing = " See Help: The redrawn ring.";
+constexpr std::string_view AnswerKeysTopic = " See Help: Answer keys.";
+
+// How a sentence speaks of the key's rules: "By the drill's rules it is ...".
+std::string_view RulesOf(AnswerKey key) {
+  switch (key) {
+    case AnswerKey::Drill:
+      return "the drill's rules";
+    case AnswerKey::Iupac:
+      return "the IUPAC key";
+    case AnswerKey::Pin:
+      return "the key of preferred IUPAC names";
+  }
+  return "the drill's rules";
+}
+
+// The kind of name a key asks for, after "the compound's" or "its".
+std::string_view NameKindOf(AnswerKey key) {
+  switch (key) {
+    case AnswerKey::Drill:
+      return "name by the drill's own rules";
+    case AnswerKey::Iupac:
+      return "IUPAC name (2013)";
+    case AnswerKey::Pin:
+      return "preferred IUPAC name (2013)";
+  }
+  return "name by the drill's own rules";
+}
+
+const IupacRules& IupacRulesOf(AnswerKey key) {
+  return key == AnswerKey::Pin ? PreferredIupacRules : GeneralIupacRules;
+}
+
+// What the judgement compares an answer with: the key's name of the compound on the screen
+// and its numbering.
+struct Expected {
+  AnswerKey key;
+  RingCodes ring;             // as drawn
+  std::string_view name;      // the key's name
+  RingCodes canonical;        // the ring by the locants of the key's name
+  SubstituentCode principal;  // the lowest code on the ring, the drill's principal group
+};
 
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -106,17 +148,24 @@ int IupacRank(SubstituentCode group) {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 std::string Formula(SubstituentCode group) { return std::string(SubstituentTable[group].Formula); }
 
-std::string TypingSentence(std::string_view typed, std::string_view name) {
+std::string TypingSentence(std::string_view typed, std::string_view name, AnswerKey key) {
+  const bool drill = key == AnswerKey::Drill;
   if (Lowered(typed) == name) {
-    return std::string("Only the letter case differs: the drill writes names in small letters.") +
+    return std::string(
+               drill ? "Only the letter case differs: the drill writes names in small letters."
+                     : "Only the letter case differs: IUPAC names are written in small "
+                       "letters.") +
            std::string(UsingTheProgram);
   }
   const bool capitals =
       std::any_of(typed.begin(), typed.end(), [](char c) { return c != Lower(c); });
-  return std::string(
-             "Only the writing differs: commas between locants (\"1,3\"), a hyphen after the "
-             "locants and between prefixes, and no blanks but the one inside a parent name that "
-             "has one") +
+  return std::string(drill ? "Only the writing differs: commas between locants (\"1,3\"), a "
+                             "hyphen after the locants and between prefixes, and no blanks but the "
+                             "one inside a parent name that has one"
+                           : "Only the writing differs: commas between locants (\"1,3\"), a "
+                             "hyphen after the locants, between prefixes and between \"benzene\" "
+                             "and the locants of a suffix, and no blanks but the one before "
+                             "\"acid\"") +
          (capitals ? "; and small letters." : ".") + std::string(UsingTheProgram);
 }
 
@@ -143,46 +192,70 @@ Judgement Unreadable(std::string_view typed, const NameReading& reading, std::st
   return {Verdict::Unreadable, s};
 }
 
-Judgement OtherCompound(const NameReading& reading, const RingCodes& canonical,
-                        std::string_view name) {
+Judgement OtherCompound(const NameReading& reading, const Expected& expected) {
   PlaceRing(reading.ring);
-  NameCompound();
+  NameCompoundBy(expected.key);
   const std::string other(Compound.CorrectName.view());
-  std::string sentence = SameGroups(reading.ring, canonical)
+  std::string sentence = SameGroups(reading.ring, expected.canonical)
                              ? "That name is of another compound: its groups stand in other "
                                "places than in the drawing."
                              : "That name is of another compound, with other groups than the "
                                "drawing.";
   // The other compound's name is left out where it holds this one's whole ("2-methylphenol"
   // beside "phenol"), which it would give away.
-  if (!Contains(other, name)) sentence += " By the drill's rules it is " + Quoted(other) + ".";
+  if (!Contains(other, expected.name)) {
+    sentence += " By " + std::string(RulesOf(expected.key)) + " it is " + Quoted(other) + ".";
+  }
   return {Verdict::OtherCompound, sentence + std::string(NamingTheCompound)};
 }
 
-bool SameForm(const NameReading& typed, const NameReading& drill) {
-  if (typed.parent_form != drill.parent_form || typed.parent != drill.parent ||
-      typed.ortho_meta_para || typed.prefix_count != drill.prefix_count) {
+// Whether the typed name has the parent and the prefixes of the key's name, in its words
+// and forms, so that it can differ from it only in their order or their locants.
+bool SameForm(const NameReading& typed, const NameReading& want) {
+  if (typed.parent_form != want.parent_form || typed.parent != want.parent ||
+      typed.ortho_meta_para || typed.prefix_count != want.prefix_count ||
+      typed.elided_multiplier != want.elided_multiplier ||
+      (typed.suffix_locants == SuffixLocants::Before) !=
+          (want.suffix_locants == SuffixLocants::Before)) {
     return false;
   }
   for (std::size_t k = 0; k < typed.prefix_count; ++k) {
     const PrefixReading& t = typed.prefixes[k];
-    if (t.other_word) return false;
-    const auto d = std::find_if(drill.prefixes.begin(), drill.prefixes.begin() + drill.prefix_count,
+    const auto d = std::find_if(want.prefixes.begin(), want.prefixes.begin() + want.prefix_count,
                                 [&](const PrefixReading& p) { return p.group == t.group; });
-    if (d == drill.prefixes.begin() + drill.prefix_count || d->count != t.count) return false;
+    if (d == want.prefixes.begin() + want.prefix_count || d->count != t.count ||
+        d->other_word != t.other_word) {
+      return false;
+    }
   }
   return true;
 }
 
-bool SameLocants(const NameReading& typed, const NameReading& drill) {
+bool SameLocants(const NameReading& typed, const NameReading& want) {
+  if (typed.parent_locants != want.parent_locants ||
+      (typed.suffix_locants == SuffixLocants::None) !=
+          (want.suffix_locants == SuffixLocants::None)) {
+    return false;
+  }
   for (std::size_t k = 0; k < typed.prefix_count; ++k) {
     const PrefixReading& t = typed.prefixes[k];
-    for (std::size_t j = 0; j < drill.prefix_count; ++j) {
-      const PrefixReading& d = drill.prefixes[j];
+    for (std::size_t j = 0; j < want.prefix_count; ++j) {
+      const PrefixReading& d = want.prefixes[j];
       if (d.group == t.group && (d.locants != t.locants || d.cited != t.cited)) return false;
     }
   }
   return true;
+}
+
+// Whether, of two names of one form, the typed one cites its prefixes in another order
+// than the key's, or the locants of one out of increasing order.
+bool Reordered(const NameReading& typed, const NameReading& want) {
+  for (std::size_t k = 0; k < typed.prefix_count; ++k) {
+    if (!typed.prefixes[k].ascending || typed.prefixes[k].group != want.prefixes[k].group) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string OrderSentence(const NameReading& typed) {
@@ -293,10 +366,261 @@ std::string OtherNameSentence(const NameReading& typed, SubstituentCode principa
          std::string(NamingTheCompound);
 }
 
-Judgement Judge(std::string_view typed, std::string_view name, const RingCodes& canonical,
-                SubstituentCode principal) {
+// The sentences of the IUPAC keys.
+
+// What a sentence about a key's rules begins with: "By the IUPAC key, ...".
+std::string By(AnswerKey key) { return "By " + std::string(RulesOf(key)) + ", "; }
+
+std::string IupacNumberingSentence(const NameReading& typed, const NameReading& want,
+                                   const Expected& expected) {
+  const std::string topic(AnswerKeysTopic);
+  if (CountGroups(typed) == 1) return "A ring with only one group takes no locant." + topic;
+  if (typed.ring == expected.canonical) {
+    // The key's numbering, with locants written where it leaves them out, or the reverse.
+    bool extra =
+        typed.suffix_locants != SuffixLocants::None && want.suffix_locants == SuffixLocants::None;
+    for (std::size_t k = 0; k < typed.prefix_count; ++k) {
+      for (std::size_t j = 0; j < want.prefix_count; ++j) {
+        extra = extra || (typed.prefixes[k].group == want.prefixes[j].group &&
+                          typed.prefixes[k].cited && !want.prefixes[j].cited);
+      }
+    }
+    return By(expected.key) +
+           (extra ? "a group on all six atoms takes no locants, and neither does a ring with "
+                    "only one group."
+                  : "every prefix and every multiplied suffix takes its locants, also where the "
+                    "places would follow without them.") +
+           topic;
+  }
+  std::string sentence;
+  switch (FirstLocantRuleBetween(IupacRulesOf(expected.key), typed.ring, expected.canonical)) {
+    case LocantRule::ParentGroups:
+      sentence = By(expected.key) +
+                 "the lowest locants go first to the groups that the suffix or the parent name "
+                 "stands for, and your numbering gives them higher ones.";
+      break;
+    case LocantRule::AllPrefixes:
+      sentence = By(expected.key) +
+                 "after the groups of a suffix, the lowest locants go to all prefixes together, "
+                 "as one set compared term by term, whatever groups they are; your numbering "
+                 "gives the prefixes a higher set.";
+      break;
+    case LocantRule::CitationOrder:
+    case LocantRule::None:
+      sentence = "Your locants are as low as the key's, taken as one set; on such a tie " +
+                 std::string(RulesOf(expected.key)) +
+                 " gives the lower locants to the prefix cited first in alphabetical order.";
+      break;
+  }
+  return sentence + " Redraw shows the key's numbering." + topic;
+}
+
+// Which of the key's rules the typed name, of the right compound but in another form than
+// the key's name, breaks: the first of them, as one sentence.
+std::string IupacOtherNameSentence(const NameReading& typed, const NameReading& want,
+                                   const Expected& expected) {
+  const std::string topic(AnswerKeysTopic);
+  const bool pin = expected.key == AnswerKey::Pin;
+  OneBased<std::uint8_t, SubstituentKinds> count{};
+  for (SubstituentCode code : expected.canonical) ++count[code];
+  SubstituentCode senior = CodeHydrogen;
+  for (SubstituentCode group : SuffixSeniority) {
+    if (count[group] > 0) {
+      senior = group;
+      break;
+    }
+  }
+  const bool cites_senior =
+      std::any_of(typed.prefixes.begin(), typed.prefixes.begin() + typed.prefix_count,
+                  [&](const PrefixReading& p) { return p.group == senior; });
+
+  if (typed.parent_form == ParentForm::Trivial && want.parent_form != ParentForm::Trivial) {
+    if (senior != CodeHydrogen) {
+      return "IUPAC names (2013) do not use trivial names such as cresol, toluidine or "
+             "anisidine: the group of the suffix gives the parent name, and the others are "
+             "prefixes." +
+             topic;
+    }
+    return pin ? "Preferred IUPAC names use xylene only for a ring with two CH3 and no other "
+                 "group; with other groups the parent is benzene, with every group as a prefix." +
+                     topic
+               : By(expected.key) +
+                     "xylene is not used: a ring with two or more of OCH3, CH=CH2 and CH3 is "
+                     "named on benzene, with every group as a prefix." +
+                     topic;
+  }
+  if (senior != CodeHydrogen) {
+    if (typed.parent != senior) {
+      if (IupacRank(typed.parent) < IupacRank(CodeHydrogen)) {
+        return By(expected.key) +
+               "the parent name comes from the most senior group, in the order COOH, CN, CHO, "
+               "OH, NH2; your name takes it from " +
+               Formula(typed.parent) + " instead of " + Formula(senior) + "." + topic;
+      }
+      return By(expected.key) +
+             "a ring with COOH, CN, CHO, OH or NH2 takes its parent name from the most senior "
+             "of them, with every group of that kind in the suffix; your name makes " +
+             Formula(senior) + " a prefix." + topic;
+    }
+    if (cites_senior) {
+      // The example is of another group than the compound's, which it would nearly give.
+      return By(expected.key) +
+             "every group of the senior kind goes into the suffix: two or more make a name on "
+             "benzene with their locants and a multiplied suffix, such as " +
+             (senior == 3 ? "\"-dicarboxylic acid\"" : "\"-diol\"") +
+             ", and none of them is a prefix." + topic;
+    }
+    if (typed.parent_form != want.parent_form && want.parent_form == ParentForm::Drill) {
+      return By(expected.key) +
+             "a single group of the suffix kind takes its retained parent name, with that group "
+             "at 1, rather than benzene with a suffix." +
+             topic;
+    }
+  } else if (typed.parent != want.parent || typed.parent_form != want.parent_form) {
+    if (want.parent_form == ParentForm::Benzene) {
+      // The typed name takes anisole, styrene or toluene as its parent.
+      if (!pin) {
+        return By(expected.key) +
+               "anisole, styrene or toluene is the parent only where its group is the only one "
+               "of OCH3, CH=CH2 and CH3 on the ring and occurs once; otherwise the parent is "
+               "benzene, with every group as a prefix." +
+               topic;
+      }
+      if (typed.parent == 7) {
+        return "Styrene is never a preferred IUPAC name: CH=CH2 is the prefix \"ethenyl\", on "
+               "benzene." +
+               topic;
+      }
+      return "Preferred IUPAC names keep anisole and toluene only for the ring with that one "
+             "group and no other; with other groups the parent is benzene, with every group as "
+             "a prefix." +
+             topic;
+    }
+    if (want.parent_form == ParentForm::Trivial) {
+      return "Preferred IUPAC names call a ring with two CH3 and no other group a xylene, with "
+             "the locants of both." +
+             topic;
+    }
+    // The key's parent is the retained name of its hydrocarbon group.
+    return pin ? "Preferred IUPAC names keep the retained name of a ring with one OCH3 or one "
+                 "CH3 and no other group." +
+                     topic
+               : By(expected.key) +
+                     "where one of OCH3, CH=CH2 and CH3 is the only one of the three on the "
+                     "ring and occurs once, its retained name is the parent, with that group at "
+                     "1 and the other groups as prefixes." +
+                     topic;
+  }
+  if (typed.ortho_meta_para) {
+    return "IUPAC names (2013) give the places of groups as locants, never as o-, m- or p-." +
+           topic;
+  }
+  for (std::size_t k = 0; k < typed.prefix_count; ++k) {
+    const PrefixReading& t = typed.prefixes[k];
+    const auto d = std::find_if(want.prefixes.begin(), want.prefixes.begin() + want.prefix_count,
+                                [&](const PrefixReading& p) { return p.group == t.group; });
+    if (d == want.prefixes.begin() + want.prefix_count || d->other_word == t.other_word) continue;
+    if (t.group == 2) {
+      return "IUPAC names (2013) call CHO \"formyl\" as a prefix, never \"methanoyl\"." + topic;
+    }
+    return std::string(pin ? "Preferred IUPAC names call CH=CH2 \"ethenyl\", not \"vinyl\""
+                           : "The IUPAC key calls CH=CH2 \"vinyl\", as general IUPAC names do; "
+                             "\"ethenyl\" is the word of preferred IUPAC names") +
+           ". Each word takes its own place in the alphabetical order, which can change the "
+           "numbering too." +
+           topic;
+  }
+  if (typed.elided_multiplier != want.elided_multiplier) {
+    return std::string(
+               "A multiplier drops its final \"a\" before a suffix that starts with a "
+               "vowel (") +
+           (want.parent == 3 ? "\"-tetramine\", not \"-tetraamine\""
+                             : "\"-tetrol\", not \"-tetraol\"") +
+           "), but never before a prefix (\"tetranitro\")." + topic;
+  }
+  if (typed.suffix_locants == SuffixLocants::Before) {
+    return "IUPAC names (2013) write the locants of a suffix after \"benzene\" and a hyphen, not "
+           "before it." +
+           topic;
+  }
+  return "This is another name of the same compound, in a form " +
+         std::string(RulesOf(expected.key)) + " does not use." + topic;
+}
+
+// The verdict of a name read as the compound judged, by comparing its form and locants
+// with the key's name.
+Judgement JudgeForm(const NameReading& reading, const Expected& expected) {
+  const NameReading want = ReadName(expected.name);
+  const bool drill = expected.key == AnswerKey::Drill;
+  if (SameForm(reading, want)) {
+    if (!SameLocants(reading, want)) {
+      return {Verdict::Numbering,
+              drill ? NumberingSentence(reading, expected.canonical, expected.principal)
+                    : IupacNumberingSentence(reading, want, expected)};
+    }
+    if (Reordered(reading, want)) return {Verdict::Order, OrderSentence(reading)};
+    // The same parent, prefixes and locants, written in a way the reading does not tell
+    // apart from the key's ("3-xylene" for "1,3-xylene").
+    return {Verdict::OtherName,
+            drill ? "This is another name of the same compound, in a form the drill does not "
+                    "use." +
+                        std::string(NamingTheCompound)
+                  : "This is another name of the same compound, in a form " +
+                        std::string(RulesOf(expected.key)) + " does not use." +
+                        std::string(AnswerKeysTopic)};
+  }
+  return {Verdict::OtherName, drill ? OtherNameSentence(reading, expected.principal)
+                                    : IupacOtherNameSentence(reading, want, expected)};
+}
+
+// Whether the text is the drill's name of the compound as drawn one of the twelve ways: the
+// drill names some compounds one way for one drawing and another way for another.
+bool IsDrillName(std::string_view typed, const RingCodes& ring) {
+  for (std::size_t index = 1; index <= CandidateCount; ++index) {
+    RingCodes turned{};
+    for (std::size_t l = 1; l <= RingSize; ++l) turned[l] = ring[LocantPositions[index][l]];
+    PlaceRing(turned);
+    NameCompound();
+    if (Compound.CorrectName == typed) return true;
+  }
+  return false;
+}
+
+// "That is the compound's IUPAC name (2013); the answer key asks for its name by the drill's
+// own rules.", where the typed text is exactly the compound's name by one or both of the
+// other keys; empty otherwise.
+std::string OtherKeysName(std::string_view typed, const Expected& expected) {
+  bool drill = false, iupac = false, pin = false;
+  for (AnswerKey other : AnswerKeys) {
+    if (other == expected.key) continue;
+    bool same = false;
+    if (other == AnswerKey::Drill) {
+      same = IsDrillName(typed, expected.ring);
+    } else {
+      PlaceRing(expected.ring);
+      NameCompoundBy(other);
+      same = Compound.CorrectName == typed;
+    }
+    (other == AnswerKey::Drill ? drill : other == AnswerKey::Iupac ? iupac : pin) = same;
+  }
+  if (!drill && !iupac && !pin) return {};
+  std::string names = "the compound's ";
+  if (drill) names += std::string(NameKindOf(AnswerKey::Drill)) + (iupac || pin ? " and its " : "");
+  if (iupac && pin) {
+    names += "IUPAC name and its preferred IUPAC name (2013)";
+  } else if (iupac || pin) {
+    names += NameKindOf(iupac ? AnswerKey::Iupac : AnswerKey::Pin);
+  }
+  return "That is " + names + "; the answer key asks for its " +
+         std::string(NameKindOf(expected.key)) + ".";
+}
+
+Judgement Judge(std::string_view typed, const Expected& expected) {
+  const std::string_view name = expected.name;
   if (typed == name) return {Verdict::Correct, "The name is correct."};
-  if (Squeezed(typed) == Squeezed(name)) return {Verdict::Typing, TypingSentence(typed, name)};
+  if (Squeezed(typed) == Squeezed(name)) {
+    return {Verdict::Typing, TypingSentence(typed, name, expected.key)};
+  }
 
   const NameReading reading = ReadName(typed);
   if (reading.outcome == ReadOutcome::Refused) return Unreadable(typed, reading, name);
@@ -305,14 +629,19 @@ Judgement Judge(std::string_view typed, std::string_view name, const RingCodes& 
                                      ", so that it names exactly one compound." +
                                      std::string(NamingTheCompound)};
   }
-  if (!SameMolecule(reading.ring, canonical)) return OtherCompound(reading, canonical, name);
+  if (!SameMolecule(reading.ring, expected.canonical)) return OtherCompound(reading, expected);
 
-  const NameReading drill = ReadName(name);
-  if (SameForm(reading, drill)) {
-    if (SameLocants(reading, drill)) return {Verdict::Order, OrderSentence(reading)};
-    return {Verdict::Numbering, NumberingSentence(reading, canonical, principal)};
+  Judgement judgement = JudgeForm(reading, expected);
+  // The compound's name by another key is said to be so, before what makes it differ. Under
+  // the drill's key the drill's name of another drawing of the compound stays a numbering
+  // of the drill's own, whatever else it is.
+  const std::string other_key = OtherKeysName(typed, expected);
+  if (!other_key.empty()) {
+    const bool drills_own = expected.key == AnswerKey::Drill && IsDrillName(typed, expected.ring);
+    judgement = {drills_own ? judgement.verdict : Verdict::OtherName,
+                 other_key + " " + judgement.sentence};
   }
-  return {Verdict::OtherName, OtherNameSentence(reading, principal)};
+  return judgement;
 }
 
 }  // namespace
@@ -344,9 +673,9 @@ Judgement JudgeAnswer(const RingCodes& ring, std::string_view typed, AnswerKey k
   PlaceRing(ring);
   NameCompoundBy(key);
   const NameText name = Compound.CorrectName;
-  const RingCodes canonical = Compound.Canonical;
-  const SubstituentCode principal = Compound.Principal;
-  Judgement judgement = Judge(typed, name.view(), canonical, principal);
+  const Expected expected{key, ring, name.view(), Compound.Canonical, Compound.Principal};
+  Judgement judgement = Judge(typed, expected);
+  judgement.key = key;
   Compound = saved;
   return judgement;
 }

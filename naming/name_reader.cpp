@@ -139,6 +139,28 @@ Match LongestWord(std::string_view text, std::size_t i, bool after_benzene) {
   return best;
 }
 
+// A multiplier that has dropped its final "a" before a suffix starting with a vowel, as
+// the names of the IUPAC keys write it: "tetr" of "tetrol", "hex" of "hexamine". Counts
+// only where such a suffix follows at once; the length of the multiplier so written, or
+// no word.
+Match ElidedMultiplier(std::string_view text, std::size_t i) {
+  const WordsOfLetter& candidates = WordsByLetter[static_cast<std::size_t>(Lower(text[i]) - 'a')];
+  for (std::size_t c = 0; c < candidates.count; ++c) {
+    const Word& word = Words[candidates.words[c]];
+    if (word.kind != WordKind::Multiplier || !word.text.ends_with('a')) continue;
+    const std::size_t length = MatchWord(text, i, word.text.substr(0, word.text.size() - 1));
+    if (length == 0 || i + length == text.size()) continue;
+    for (const Word& suffix : Words) {
+      if (suffix.kind == WordKind::Suffix &&
+          std::string_view("aeiou").find(suffix.text[0]) != std::string_view::npos &&
+          MatchWord(text, i + length, suffix.text) > 0) {
+        return {&word, length};
+      }
+    }
+  }
+  return {};
+}
+
 // The known word that the letters at i most likely mean: the least edit distance
 // (insertions, deletions, substitutions and swaps of neighbours) between a word and the
 // start of the letters there, blanks and hyphens between them skipped. Only a near word
@@ -512,6 +534,18 @@ class Reader {
     SkipSeparators();
     Match match;
     while (AtLetter()) {
+      if (part.multiplier == 0) {
+        match = ElidedMultiplier(text_, i_);
+        if (match.word != nullptr) {
+          part.multiplier = match.word->value;
+          part.multiplier_at = i_;
+          part.multiplier_length = match.length;
+          reading_.elided_multiplier = true;
+          i_ += match.length;
+          match = {};
+          continue;
+        }
+      }
       match = LongestWord(text_, i_, true);
       if (match.word == nullptr) {
         if (part.Empty()) return Refuse(i_, text_.size() - i_, "text after the parent name");
@@ -548,6 +582,8 @@ class Reader {
     reading_.parent_count = count;
     if (part.locant_count > 0) {
       reading_.parent_locants = part.locants;
+      reading_.suffix_locants =
+          part.locants_at < parent_at_ ? SuffixLocants::Before : SuffixLocants::After;
       parent_cited_ = true;
     } else if (count == 1) {
       reading_.parent_locants = Bit(1);

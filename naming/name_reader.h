@@ -1,15 +1,16 @@
 // The name reader: from a typed name of a substituted benzene back to the ring it denotes.
 //
-// ReadName takes the names the drill builds and the other forms people write for the same
-// compounds: "formyl" for "methanoyl" and "ethenyl" for "vinyl"; benzene with any of the
-// prefixes ("1,3-dihydroxybenzene", "methoxybenzene"); the systematic parents
+// ReadName takes the names of every answer key and the other forms people write for the
+// same compounds: "formyl" for "methanoyl" and "ethenyl" for "vinyl"; benzene with any of
+// the prefixes ("1,3-dihydroxybenzene", "methoxybenzene"); the systematic parents
 // "benzenamine", "benzenol", "benzenecarboxylic acid", "benzenecarbaldehyde" and
 // "benzenecarbonitrile", with the parent's group multiplied ("benzene-1,3-diol") or cited
-// again as a prefix ("3-hydroxyphenol"); "o-", "m-" and "p-" (or "ortho-", "meta-",
-// "para-") for two groups; the trivial names "cresol", "toluidine", "anisidine" and
-// "xylene" with o-, m-, p- or a locant for their second group ("4-chloro-m-cresol");
-// multipliers "di" to "hexa" with their locants; hyphens, commas and blanks as people type
-// them. Letter case is ignored.
+// again as a prefix ("3-hydroxyphenol"); the multiplier of a suffix with or without its
+// final "a" before a vowel ("benzene-1,2,4,5-tetrol", "benzenehexamine", "tetraamine");
+// "o-", "m-" and "p-" (or "ortho-", "meta-", "para-") for two groups; the trivial names
+// "cresol", "toluidine", "anisidine" and "xylene" with o-, m-, p- or a locant for their
+// second group ("4-chloro-m-cresol"); multipliers "di" to "hexa" with their locants;
+// hyphens, commas and blanks as people type them. Letter case is ignored.
 //
 // Besides the ring, the reading keeps what the judgement of an answer asks about: the
 // parent and its form, the prefixes in the order typed with their locants, and which of
@@ -41,6 +42,13 @@ enum class ParentForm : std::uint8_t {
   Trivial,     // "cresol", "toluidine", "anisidine", "xylene": two groups in one word
 };
 
+// Where a name writes the locants of its suffix.
+enum class SuffixLocants : std::uint8_t {
+  None,    // no suffix, or none written: "benzenehexol"
+  After,   // after "benzene": "benzene-1,3-diol"
+  Before,  // before it: "1,3-benzenediol"
+};
+
 // Locants as bits 1 to 6 of a mask; bit 0 is never set.
 using LocantSet = std::uint8_t;
 
@@ -69,6 +77,11 @@ struct NameReading {
   // (0 when none are written); 1 and locant 1 for every other parent with a group.
   std::uint8_t parent_count = 0;
   LocantSet parent_locants = 0;
+  // The suffix's multiplier without its final "a" before a vowel: "tetrol", "hexamine"
+  // (and not "tetraol").
+  bool elided_multiplier = false;
+  // Where the suffix's locants were written.
+  SuffixLocants suffix_locants = SuffixLocants::None;
 
   // The prefixes in the order typed; the parent's own group when cited again as a prefix
   // ("3-hydroxyphenol") is one of them, and so is the second group of a trivial parent

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/generation_outcomes.h"
+#include "naming/answer_key.h"
+#include "naming/name_reader.h"
 #include "naming/naming.h"
 #include "tests/support/rings.h"
 
@@ -18,10 +21,11 @@ namespace {
 
 using testing::RingOf;
 using testing::Text;
+using testing::Turned;
 
-std::string NameOf(const RingCodes& ring) {
+std::string NameOf(const RingCodes& ring, AnswerKey key = AnswerKey::Drill) {
   PlaceRing(ring);
-  NameCompound();
+  NameCompoundBy(key);
   return std::string(Compound.CorrectName.view());
 }
 
@@ -86,9 +90,13 @@ TEST(JudgeAnswer, OneRowPerVerdictAndTheCasesOfPrecedence) {
       {"NO2,H,Br,H,H,H", "1-bromo-5-nitrobenzene", Verdict::Numbering,
        "Locant 1 belongs to the principal group"},
       // With the same locants, current IUPAC recommendations give the lower one to the
-      // prefix cited first.
-      {"NO2,Br,H,H,H,H", "1-bromo-2-nitrobenzene", Verdict::Numbering,
+      // prefix cited first; the IUPAC name itself is said to be one.
+      {"NO2,Br,H,H,H,H", "2-nitro-1-bromobenzene", Verdict::Numbering,
        "as current IUPAC recommendations number a ring; the drill instead gives locant 1"},
+      {"NO2,Br,H,H,H,H", "1-bromo-2-nitrobenzene", Verdict::OtherName,
+       "That is the compound's IUPAC name and its preferred IUPAC name (2013); the answer key "
+       "asks for its name by the drill's own rules. Your numbering gives the lowest locants, as "
+       "current IUPAC recommendations number a ring; the drill instead gives locant 1"},
       {"OH,F,H,NO2,H,NO2", "6-fluoro-4,2-dinitrophenol", Verdict::Order, "increasing order"},
       // A near word that is the answer itself is not suggested, nor the name of another
       // compound that holds the answer whole.
@@ -110,6 +118,142 @@ TEST(JudgeAnswer, OneRowPerVerdictAndTheCasesOfPrecedence) {
         << row.typed << ": " << judgement.sentence;
     EXPECT_NE(judgement.sentence.find(row.sentence), std::string::npos)
         << row.typed << ": " << judgement.sentence;
+    if (judgement.verdict != Verdict::Correct) {
+      EXPECT_EQ(Lowered(judgement.sentence).find(name), std::string::npos)
+          << "gives the answer away: " << judgement.sentence;
+      EXPECT_NE(judgement.sentence.find("See Help: "), std::string::npos) << judgement.sentence;
+    }
+  }
+}
+
+TEST(JudgeAnswer, ByEachKeyItsOwnVerdictsAndSentences) {
+  struct Row {
+    AnswerKey key;
+    std::string_view ring;  // as drawn
+    std::string_view typed;
+    Verdict verdict;
+    std::string_view sentence;  // a part of it; with a leading "^" its beginning
+  };
+  const AnswerKey drill = AnswerKey::Drill, iupac = AnswerKey::Iupac, pin = AnswerKey::Pin;
+  const Row rows[] = {
+      // With the drill's key, the IUPAC names of the compound are said to be so.
+      {drill, "OCH3,H,H,Cl,H,H", "1-chloro-4-methoxybenzene", Verdict::OtherName,
+       "^That is the compound's preferred IUPAC name (2013); the answer key asks for its name "
+       "by the drill's own rules. Your name is built on benzene"},
+      {drill, "OH,OH,H,OH,OH,H", "benzene-1,2,4,5-tetrol", Verdict::OtherName,
+       "^That is the compound's IUPAC name and its preferred IUPAC name (2013); the answer key "
+       "asks for its name by the drill's own rules. Your name uses a systematic parent name"},
+      {drill, "CH=CH2,H,H,H,H,H", "ethenylbenzene", Verdict::OtherName,
+       "^That is the compound's preferred IUPAC name (2013);"},
+      {drill, "CH=CH2,H,H,H,H,H", "vinylbenzene", Verdict::OtherName,
+       "^Your name is built on benzene"},
+      // ... and so is one that is the drill's own name of the compound drawn another way.
+      {drill, "COOH,H,F,H,H,I", "5-fluoro-2-iodobenzoic acid", Verdict::Numbering,
+       "^That is the compound's IUPAC name and its preferred IUPAC name (2013); the answer key "
+       "asks for its name by the drill's own rules. Your numbering has the same weighted sum"},
+      // The IUPAC key's verdicts in their order.
+      {iupac, "OH,H,CN,H,H,I", "3-hydroxy-4-iodobenzonitrile", Verdict::Correct, "correct"},
+      {iupac, "OH,H,CN,H,H,I", "3-Hydroxy-4-iodobenzonitrile", Verdict::Typing,
+       "IUPAC names are written in small letters"},
+      {iupac, "OH,H,OH,H,H,H", "benzene 1,3 diol", Verdict::Typing,
+       "between \"benzene\" and the locants of a suffix"},
+      {iupac, "OH,H,CN,H,H,I", "4-iodo-3-hydroxybenzonitrile", Verdict::Order,
+       "alphabetical order"},
+      {iupac, "OH,H,CN,H,H,I", "5-hydroxy-2-iodobenzonitrile", Verdict::OtherCompound,
+       "By the IUPAC key it is \"5-hydroxy-2-iodobenzonitrile\"."},
+      {iupac, "OH,H,CN,H,H,I", "3-cyano-6-iodophenol", Verdict::OtherName,
+       "^That is the compound's name by the drill's own rules; the answer key asks for its "
+       "IUPAC name (2013). By the IUPAC key, the parent name comes from the most senior group, "
+       "in the order COOH, CN, CHO, OH, NH2; your name takes it from OH instead of CN. See Help: "
+       "Answer keys."},
+      {iupac, "OH,H,CN,H,H,I", "3,4-dihydroxybenzonitrile", Verdict::OtherCompound,
+       "with other groups than the drawing. By the IUPAC key it is "
+       "\"3,4-dihydroxybenzonitrile\"."},
+      // Numbering by the lowest locants: to the suffix, to all prefixes as one set, to the
+      // prefix cited first; and the locants to write.
+      {iupac, "COOH,H,COOH,H,H,H", "benzene-1,5-dicarboxylic acid", Verdict::Numbering,
+       "the lowest locants go first to the groups that the suffix"},
+      {iupac, "H,CHO,H,H,CH3,COOH", "3-formyl-6-methylbenzoic acid", Verdict::Numbering,
+       "to all prefixes together, as one set compared term by term"},
+      {iupac, "Cl,H,H,H,H,Br", "2-bromo-1-chlorobenzene", Verdict::Numbering,
+       "gives the lower locants to the prefix cited first in alphabetical order. Redraw shows "
+       "the key's numbering. See Help: Answer keys."},
+      {iupac, "CH3,H,H,CH=CH2,H,H", "4-methyl-1-vinylbenzene", Verdict::Numbering,
+       "to the prefix cited first"},
+      {pin, "CH3,H,H,CH=CH2,H,H", "1-methyl-4-ethenylbenzene", Verdict::Numbering,
+       "to the prefix cited first"},
+      {pin, "CH3,H,CH3,H,H,H", "1,5-xylene", Verdict::Numbering,
+       "the groups that the suffix or the parent name stands for"},
+      {iupac, "H,NO2,H,H,H,H", "1-nitrobenzene", Verdict::Numbering, "only one group"},
+      {pin, "OH,OH,OH,OH,OH,OH", "benzene-1,2,3,4,5,6-hexol", Verdict::Numbering,
+       "a group on all six atoms takes no locants"},
+      {pin, "OH,Cl,Cl,Cl,Cl,Cl", "pentachlorophenol", Verdict::Numbering,
+       "every prefix and every multiplied suffix takes its locants"},
+      // The drill's name is said to be one, also where only its numbering differs.
+      {iupac, "NO2,Br,H,H,H,H", "2-bromo-1-nitrobenzene", Verdict::OtherName,
+       "^That is the compound's name by the drill's own rules; the answer key asks for its "
+       "IUPAC name (2013). Your locants are as low as the key's"},
+      {iupac, "COOH,H,COOH,H,H,H", "3-carboxybenzoic acid", Verdict::OtherName,
+       "every group of the senior kind goes into the suffix"},
+      {iupac, "OCH3,H,H,CH3,H,H", "4-methylanisole", Verdict::OtherName,
+       "anisole, styrene or toluene is the parent only where its group is the only one"},
+      {iupac, "H,CHO,H,H,CH3,COOH", "5-methanoyl-2-methylbenzoic acid", Verdict::OtherName,
+       "call CHO \"formyl\" as a prefix, never \"methanoyl\""},
+      // The other IUPAC key's name, and the rules of the IUPAC key that other names break.
+      {iupac, "CH3,H,H,CH=CH2,H,H", "1-ethenyl-4-methylbenzene", Verdict::OtherName,
+       "^That is the compound's preferred IUPAC name (2013); the answer key asks for its IUPAC "
+       "name (2013). The IUPAC key calls CH=CH2 \"vinyl\""},
+      {iupac, "CH3,H,CH3,H,H,H", "1,3-xylene", Verdict::OtherName, "xylene is not used"},
+      {iupac, "OCH3,H,H,Cl,H,H", "1-chloro-4-methoxybenzene", Verdict::OtherName,
+       "its retained name is the parent, with that group at 1"},
+      {iupac, "COOH,H,H,OH,H,H", "4-carboxyphenol", Verdict::OtherName,
+       "your name takes it from OH instead of COOH"},
+      {iupac, "CN,H,H,CH3,H,H", "1-cyano-4-methylbenzene", Verdict::OtherName,
+       "your name makes CN a prefix"},
+      {iupac, "NH2,H,H,H,H,H", "benzenamine", Verdict::OtherName, "its retained parent name"},
+      {iupac, "OH,H,OH,H,H,H", "1,3-benzenediol", Verdict::OtherName,
+       "after \"benzene\" and a hyphen"},
+      {iupac, "NH2,NH2,H,NH2,NH2,H", "benzene-1,2,4,5-tetraamine", Verdict::OtherName,
+       "drops its final \"a\""},
+      {iupac, "Cl,Cl,H,H,H,H", "o-dichlorobenzene", Verdict::OtherName, "never as o-, m- or p-"},
+      {iupac, "OH,H,CH3,Cl,H,H", "4-chloro-m-cresol", Verdict::OtherName,
+       "do not use trivial names"},
+      // The preferred names' rules.
+      {pin, "CH=CH2,H,H,Br,H,H", "1-bromo-4-vinylbenzene", Verdict::OtherName,
+       "^Preferred IUPAC names call CH=CH2 \"ethenyl\", not \"vinyl\""},
+      {pin, "CH=CH2,H,H,Br,H,H", "4-bromostyrene", Verdict::OtherName,
+       "^That is the compound's name by the drill's own rules and its IUPAC name (2013); the "
+       "answer key asks for its preferred IUPAC name (2013). Styrene is never a preferred IUPAC "
+       "name"},
+      {pin, "CH3,H,H,Cl,H,H", "4-chlorotoluene", Verdict::OtherName,
+       "keep anisole and toluene only for the ring with that one group"},
+      {pin, "CH3,H,H,H,H,H", "methylbenzene", Verdict::OtherName,
+       "keep the retained name of a ring with one OCH3 or one CH3"},
+      {pin, "CH3,H,CH3,H,H,H", "1,3-dimethylbenzene", Verdict::OtherName,
+       "a xylene, with the locants of both"},
+      {pin, "CH3,H,CH3,H,H,H", "3-methyltoluene", Verdict::OtherName,
+       "^That is the compound's name by the drill's own rules; the answer key asks for its "
+       "preferred IUPAC name (2013). Preferred IUPAC names call a ring with two CH3"},
+      {pin, "CH3,H,CH3,H,H,H", "m-xylene", Verdict::OtherName, "never as o-, m- or p-"},
+      {pin, "CH3,H,CH3,H,H,H", "3-xylene", Verdict::OtherName,
+       "in a form the key of preferred IUPAC names does not use"},
+      {pin, "CH3,H,CH3,H,H,H", "1,4-xylene", Verdict::OtherCompound,
+       "By the key of preferred IUPAC names it is \"1,4-xylene\"."},
+      {pin, "CH3,H,CH3,H,H,H", "dimethylbenzene", Verdict::Incomplete, "give every prefix"},
+      {pin, "CH3,H,CH3,H,H,H", "1,3-xylen", Verdict::Unreadable, "unknown word"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(AnswerKeyName(row.key)) + ": " + std::string(row.typed));
+    const RingCodes ring = RingOf(row.ring);
+    const std::string name = NameOf(ring, row.key);
+    const Judgement judgement = JudgeAnswer(ring, row.typed, row.key);
+    EXPECT_EQ(judgement.key, row.key);
+    EXPECT_EQ(VerdictName(judgement.verdict), VerdictName(row.verdict)) << judgement.sentence;
+    if (row.sentence.starts_with('^')) {
+      EXPECT_TRUE(judgement.sentence.starts_with(row.sentence.substr(1))) << judgement.sentence;
+    } else {
+      EXPECT_NE(judgement.sentence.find(row.sentence), std::string::npos) << judgement.sentence;
+    }
     if (judgement.verdict != Verdict::Correct) {
       EXPECT_EQ(Lowered(judgement.sentence).find(name), std::string::npos)
           << "gives the answer away: " << judgement.sentence;
@@ -170,6 +314,72 @@ TEST(JudgeAnswer, OverTheAnswerKeyEveryOrientationOfACompoundIsTheSameCompound) 
     }
   }
   EXPECT_GT(ties, 0u);
+}
+
+TEST(JudgeAnswer, OverTheAnswerKeyEachKeyTakesItsOwnNamesAndSaysWhoseTheOthersAre) {
+  // Every key's name of every ring (on a stride) judged by each key: its own is correct, in
+  // capitals a matter of typing; another key's is another name, said to be that key's; with
+  // the other word for CHO or CH=CH2 it is another name whose sentence gives the key's word.
+  // No sentence holds the key's name.
+  const std::vector<RingCodes> rings = GenerableRings();
+  const std::string_view asks_for[] = {"asks for its name by the drill's own rules.",
+                                       "asks for its IUPAC name (2013).",
+                                       "asks for its preferred IUPAC name (2013)."};
+  std::size_t others = 0, words = 0;
+  for (std::size_t i = 0; i < rings.size(); i += 7) {
+    const RingCodes& ring = rings[i];
+    std::vector<std::string> names;
+    for (AnswerKey key : AnswerKeys) names.push_back(NameOf(ring, key));
+    for (AnswerKey key : AnswerKeys) {
+      const std::string& name = names[static_cast<std::size_t>(key)];
+      SCOPED_TRACE(std::string(AnswerKeyName(key)) + ": " + Text(ring) + " " + name);
+      auto judge = [&](const std::string& typed) {
+        const Judgement judgement = JudgeAnswer(ring, typed, key);
+        EXPECT_EQ(judgement.key, key);
+        if (judgement.verdict != Verdict::Correct) {
+          EXPECT_EQ(Lowered(judgement.sentence).find(name), std::string::npos)
+              << "gives the answer away: " << judgement.sentence;
+          EXPECT_NE(judgement.sentence.find("See Help: "), std::string::npos) << judgement.sentence;
+        }
+        return judgement;
+      };
+      ASSERT_EQ(judge(name).verdict, Verdict::Correct);
+      std::string shouted = name;
+      for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      ASSERT_EQ(judge(shouted).verdict, Verdict::Typing);
+      for (const std::string& other : names) {
+        if (other == name) continue;
+        const Judgement judgement = judge(other);
+        // Where the drill names the compound drawn another way so, a numbering of its own.
+        if (judgement.verdict != Verdict::Numbering || key != AnswerKey::Drill ||
+            judgement.sentence.find("same weighted sum") == std::string::npos) {
+          EXPECT_EQ(judgement.verdict, Verdict::OtherName) << other << ": " << judgement.sentence;
+        }
+        EXPECT_TRUE(judgement.sentence.starts_with("That is the compound's")) << other;
+        EXPECT_NE(judgement.sentence.find(asks_for[static_cast<std::size_t>(key)]),
+                  std::string::npos)
+            << judgement.sentence;
+        ++others;
+      }
+      for (const auto& [word, other] :
+           {std::pair<std::string_view, std::string_view>{"methanoyl", "formyl"},
+            {"formyl", "methanoyl"},
+            {"vinyl", "ethenyl"},
+            {"ethenyl", "vinyl"}}) {
+        const std::size_t at = name.find(word);
+        if (at == std::string::npos) continue;
+        const std::string renamed =
+            name.substr(0, at) + std::string(other) + name.substr(at + word.size());
+        const Judgement judgement = judge(renamed);
+        EXPECT_EQ(judgement.verdict, Verdict::OtherName) << renamed << ": " << judgement.sentence;
+        EXPECT_NE(judgement.sentence.find("\"" + std::string(word) + "\""), std::string::npos)
+            << renamed << ": " << judgement.sentence;
+        ++words;
+      }
+    }
+  }
+  EXPECT_GT(others, 10'000u);
+  EXPECT_GT(words, 1'000u);
 }
 
 // A piece of a name: "2,4-dichloro".
@@ -245,6 +455,81 @@ TEST(JudgeAnswer, OverTheAnswerKeyOtherFormsOfEachNameAreJudgedByWhatDiffers) {
   EXPECT_GT(orders, 10'000u);
   EXPECT_GT(benzenes, 10'000u);
   EXPECT_GT(words, 1'000u);
+}
+
+TEST(JudgeAnswer, OverTheAnswerKeyTheIupacKeysJudgeTheirNamesInAnotherOrderOrNumbering) {
+  // From each IUPAC key's name of every ring of the key (on strides): the prefixes in
+  // another order are an order verdict; a name on benzene numbered as another drawing reads
+  // it is a numbering verdict that explains the key's numbering, or, where that name is the
+  // compound's name by another key, another name said to be that key's.
+  const std::vector<RingCodes> rings = GenerableRings();
+  std::size_t orders = 0, numberings = 0;
+  for (AnswerKey key : {AnswerKey::Iupac, AnswerKey::Pin}) {
+    auto word = [key](SubstituentCode group) {
+      return group == 2   ? std::string_view("formyl")
+             : group == 7 ? std::string_view(key == AnswerKey::Pin ? "ethenyl" : "vinyl")
+                          : SubstituentTable[group].Prefix;
+    };
+    for (std::size_t i = 0; i < rings.size(); i += 3) {
+      const std::string name = NameOf(rings[i], key);
+      const RingCodes canonical = Compound.Canonical;
+      const NameReading want = ReadName(name);
+      if (want.parent_form == ParentForm::Trivial || want.prefix_count == 0) continue;
+      // The prefixes of the key's name, in its order, with the locants of a numbering.
+      auto pieces = [&](const RingCodes& numbered) {
+        std::vector<std::string> texts;
+        for (std::size_t k = 0; k < want.prefix_count; ++k) {
+          std::vector<std::size_t> locants;
+          for (std::size_t l = 1; l <= RingSize; ++l) {
+            if (numbered[l] == want.prefixes[k].group) locants.push_back(l);
+          }
+          texts.push_back(Piece(want.prefixes[k].group, locants, word(want.prefixes[k].group)));
+        }
+        return texts;
+      };
+      auto join = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts) text += (text.empty() ? "" : "-") + part;
+        return text;
+      };
+      if (!std::all_of(want.prefixes.begin(), want.prefixes.begin() + want.prefix_count,
+                       [](const PrefixReading& p) { return p.cited; })) {
+        continue;  // "nitrobenzene", "hexachlorobenzene"
+      }
+      const std::vector<std::string> own = pieces(canonical);
+      ASSERT_TRUE(name.starts_with(join(own))) << name << ": the pieces are not the key's";
+      const std::string parent = name.substr(join(own).size());
+
+      if (own.size() >= 2) {
+        std::vector<std::string> swapped = own;
+        std::swap(swapped[0], swapped[1]);
+        const Judgement order = JudgeAnswer(rings[i], join(swapped) + parent, key);
+        EXPECT_EQ(order.verdict, Verdict::Order)
+            << join(swapped) + parent << ": " << order.sentence;
+        ++orders;
+      }
+      if (want.parent_form != ParentForm::Benzene || i % 9 != 0) continue;
+      for (std::size_t index = 2; index <= CandidateCount; ++index) {
+        const std::string typed = join(pieces(Turned(canonical, index))) + parent;
+        if (typed == name) continue;
+        const Judgement judgement = JudgeAnswer(rings[i], typed, key);
+        EXPECT_EQ(Lowered(judgement.sentence).find(name), std::string::npos) << judgement.sentence;
+        if (judgement.verdict == Verdict::OtherName) {
+          EXPECT_TRUE(judgement.sentence.starts_with("That is the compound's"))
+              << typed << ": " << judgement.sentence;
+          continue;
+        }
+        EXPECT_EQ(judgement.verdict, Verdict::Numbering) << typed << ": " << judgement.sentence;
+        EXPECT_NE(judgement.sentence.find("Redraw shows the key's numbering. See Help: Answer "
+                                          "keys."),
+                  std::string::npos)
+            << typed << ": " << judgement.sentence;
+        ++numberings;
+      }
+    }
+  }
+  EXPECT_GT(orders, 10'000u);
+  EXPECT_GT(numberings, 10'000u);
 }
 
 }  // namespace

@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "model/generation_outcomes.h"
+#include "naming/answer_key.h"
 #include "naming/naming.h"
 #include "tests/support/rings.h"
 
 namespace cyclonym {
 namespace {
 
+using testing::LeastTurn;
 using testing::RingOf;
 using testing::Text;
 
@@ -37,6 +43,38 @@ TEST(ReadName, EveryNameOfTheAnswerKeyReadsBackToItsRingInTheNumberingOfTheName)
   }
   EXPECT_EQ(names, 149'812u);
   EXPECT_EQ(wrong, 0u);
+}
+
+TEST(ReadName, EveryNameOfEveryAnswerKeyReadsBackToItsCompoundAndNoOther) {
+  // Each key's name of every ring reads back to the ring in the numbering of the name,
+  // and within a key a name belongs to one compound only (one compound may have two names
+  // in the drill's key, one for each way it is drawn, but never two compounds one name).
+  const std::vector<RingCodes> rings = GenerableRings();
+  for (AnswerKey key : AnswerKeys) {
+    SCOPED_TRACE(AnswerKeyName(key));
+    std::unordered_map<std::string, RingCodes> compound_of;
+    compound_of.reserve(rings.size());
+    std::size_t wrong = 0;
+    for (const RingCodes& ring : rings) {
+      PlaceRing(ring);
+      NameCompoundBy(key);
+      const std::string name(Compound.CorrectName.view());
+      const NameReading reading = ReadName(name);
+      const RingCodes compound = LeastTurn(ring);
+      if (reading.outcome != ReadOutcome::Complete || reading.ring != Compound.Canonical ||
+          LeastTurn(Compound.Canonical) != compound) {
+        if (++wrong <= 10) {
+          ADD_FAILURE() << name << " of " << Text(ring) << " reads as " << Text(reading.ring)
+                        << " (" << reading.reason << "), numbered " << Text(Compound.Canonical);
+        }
+      }
+      const auto [named, first] = compound_of.emplace(name, compound);
+      if (!first && named->second != compound && ++wrong <= 10) {
+        ADD_FAILURE() << name << " names " << Text(named->second) << " and " << Text(compound);
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
+  }
 }
 
 TEST(ReadName, OtherFormsOfNamesReadAsTheRingTheyMean) {
@@ -83,6 +121,17 @@ TEST(ReadName, OtherFormsOfNamesReadAsTheRingTheyMean) {
       {"5-methylbenzene-1,3-diol", "OH,H,OH,H,CH3,H", systematic, 3},
       {"benzene-1,4-dicarboxylic acid", "COOH,H,H,COOH,H,H", systematic, 1},
       {"benzene-1,2,4-triamine", "NH2,NH2,H,NH2,H,H", systematic, 5},
+      // The multiplier of a suffix drops its final "a" before a vowel, or keeps it.
+      {"benzene-1,2,4,5-tetrol", "OH,OH,H,OH,OH,H", systematic, 3},
+      {"benzene-1,2,3,5-tetramine", "NH2,NH2,NH2,H,NH2,H", systematic, 5},
+      {"benzene-1,2,4,5-tetraamine", "NH2,NH2,H,NH2,NH2,H", systematic, 5},
+      {"1,2,4,5-benzenetetrol", "OH,OH,H,OH,OH,H", systematic, 3},
+      {"benzene-1,2,3,4,5-pentol", "OH,OH,OH,OH,OH,H", systematic, 3},
+      {"benzenepentamine", "NH2,NH2,NH2,NH2,NH2,H", systematic, 5},
+      {"benzenehexol", "OH,OH,OH,OH,OH,OH", systematic, 3},
+      {"Benzene Hexamine", "NH2,NH2,NH2,NH2,NH2,NH2", systematic, 5},
+      {"benzenehexaol", "OH,OH,OH,OH,OH,OH", systematic, 3},
+      {"benzene-1,2,4,5-tetracarbonitrile", "CN,CN,H,CN,CN,H", systematic, 6},
       {"3-hydroxyphenol", "OH,H,OH,H,H,H", drill, 3},
       {"pentachlorophenol", "OH,Cl,Cl,Cl,Cl,Cl", drill, 3},
       // o-, m- and p- for two groups: the one named first at locant 1.
@@ -132,6 +181,16 @@ TEST(ReadName, KeepsThePrefixesInTheOrderTypedWithTheirLocantsAndWords) {
   EXPECT_FALSE(unsorted.prefixes[0].ascending);
   EXPECT_TRUE(ReadName("2,4-dichlorophenol").prefixes[0].ascending);
   EXPECT_TRUE(ReadName("m-nitrophenol").ortho_meta_para);
+
+  // How the suffix was written, which the names of the IUPAC keys prescribe.
+  EXPECT_TRUE(ReadName("benzene-1,2,4,5-tetrol").elided_multiplier);
+  EXPECT_TRUE(ReadName("benzenehexamine").elided_multiplier);
+  EXPECT_FALSE(ReadName("benzene-1,2,4,5-tetraol").elided_multiplier);
+  EXPECT_FALSE(ReadName("benzene-1,3,5-triol").elided_multiplier);
+  EXPECT_EQ(ReadName("1,3-benzenediol").suffix_locants, SuffixLocants::Before);
+  EXPECT_EQ(ReadName("benzene-1,3-diol").suffix_locants, SuffixLocants::After);
+  EXPECT_EQ(ReadName("benzenehexol").suffix_locants, SuffixLocants::None);
+  EXPECT_EQ(ReadName("3-hydroxyphenol").suffix_locants, SuffixLocants::None);
 }
 
 TEST(ReadName, NamesThatLeavePlacesOpenAreIncompleteNotGuessed) {
@@ -199,6 +258,10 @@ TEST(ReadName, RefusesWithThePlaceTheReasonAndTheNearestWord) {
       {"dibenzene", 0, 2, "not before benzene", ""},
       {"1,3-benzene", 11, 0, "ends before the suffix", ""},
       {"benzene-1,3-.diol", 12, 1, "character that no name holds", ""},
+      // A multiplier drops its "a" only before a suffix that starts with a vowel.
+      {"benzene-1,2,4,5-tetrcarbonitrile", 16, 5, "unknown word", "tetra"},
+      {"1,2,4,5-tetrnitrobenzene", 8, 5, "unknown word", "tetra"},
+      {"benzenehex", 7, 3, "text after the parent name", ""},
       {"benzene-1,3-,diol", 12, 1, "a comma stands only between two locants", ""},
       {"heptachlorobenzene", 0, 18, "unknown word", ""},
       {"hexachlorophenol", 10, 6, "more groups than a benzene ring has places", ""},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "naming/naming.h"
 #include "tools/common/ring_notation.h"
 
 namespace cyclonym::testing {
@@ -23,5 +24,20 @@ RingCodes SingleGroupRing(SubstituentCode code, std::size_t s) {
 }
 
 std::string Text(const RingCodes& ring) { return FormatRing(ring); }
+
+RingCodes Turned(const RingCodes& ring, std::size_t index) {
+  RingCodes turned{};
+  for (std::size_t l = 1; l <= RingSize; ++l) turned[l] = ring[LocantPositions[index][l]];
+  return turned;
+}
+
+RingCodes LeastTurn(const RingCodes& ring) {
+  RingCodes least = ring;
+  for (std::size_t index = 2; index <= CandidateCount; ++index) {
+    const RingCodes turned = Turned(ring, index);
+    if (turned.items < least.items) least = turned;
+  }
+  return least;
+}
 
 }  // namespace cyclonym::testing

@@ -18,4 +18,12 @@ RingCodes SingleGroupRing(SubstituentCode code, std::size_t s);
 // The ring in the notation, for comparing and for failure messages.
 std::string Text(const RingCodes& ring);
 
+// The ring read from another place and in another direction: the numbering of candidate
+// index (1 to 12) of naming/naming.h, so that Turned(ring, 1) is the ring itself.
+RingCodes Turned(const RingCodes& ring, std::size_t index);
+
+// Of the twelve ways to read the ring, the least by codes: one text for a compound however
+// it is drawn, so that two rings are one compound exactly when they have the same one.
+RingCodes LeastTurn(const RingCodes& ring);
+
 }  // namespace cyclonym::testing
