@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 #include <random>
 #include <string>
@@ -168,19 +169,23 @@ void BM_GenerateCompoundSeededOnce(benchmark::State& state) {
 BENCHMARK(BM_GenerateCompoundSeededOnce);
 
 // Every name of the answer key, shuffled.
-std::vector<std::string> ShuffledNames() {
+// The names of every ring the program can show by the keys given, shuffled with a fixed
+// seed.
+std::vector<std::string> ShuffledNames(std::initializer_list<AnswerKey> keys = {AnswerKey::Drill}) {
   std::vector<std::string> names;
-  for (const RingCodes& ring : GenerableRings()) {
-    PlaceRing(ring);
-    NameCompound();
-    names.emplace_back(Compound.CorrectName.view());
+  for (AnswerKey key : keys) {
+    for (const RingCodes& ring : GenerableRings()) {
+      PlaceRing(ring);
+      NameCompoundBy(key);
+      names.emplace_back(Compound.CorrectName.view());
+    }
   }
   std::shuffle(names.begin(), names.end(), std::mt19937(1729));
   return names;
 }
 
-void BM_ReadAnswerKey(benchmark::State& state) {
-  const std::vector<std::string> names = ShuffledNames();
+// Reads the names back to their rings, one an iteration, counting allocations.
+void MeasureReading(benchmark::State& state, const std::vector<std::string>& names) {
   std::size_t next = 0;
   std::size_t before = allocations.load();
   for (auto _ : state) {
@@ -193,9 +198,13 @@ void BM_ReadAnswerKey(benchmark::State& state) {
   state.counters["allocs_per_name"] =
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
+
+void BM_ReadAnswerKey(benchmark::State& state) { MeasureReading(state, ShuffledNames()); }
 BENCHMARK(BM_ReadAnswerKey);
 
-void BM_JudgeOtherCompound(benchmark::State& state) {
+// Judges, ring by ring of the shuffled rings, the drill's name of the ring `offset` places
+// on by the key: 1 is another compound's name, 0 the ring's own.
+void MeasureJudging(benchmark::State& state, std::size_t offset, AnswerKey key) {
   std::vector<RingCodes> rings = GenerableRings();
   std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
   std::vector<std::string> names;
@@ -206,12 +215,14 @@ void BM_JudgeOtherCompound(benchmark::State& state) {
   }
   std::size_t next = 0;
   for (auto _ : state) {
-    Judgement judgement = JudgeAnswer(rings[next], names[(next + 1) % names.size()]);
+    Judgement judgement = JudgeAnswer(rings[next], names[(next + offset) % names.size()], key);
     benchmark::DoNotOptimize(judgement);
     if (++next == rings.size()) next = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_JudgeOtherCompound(benchmark::State& state) { MeasureJudging(state, 1, AnswerKey::Drill); }
 BENCHMARK(BM_JudgeOtherCompound);
 
 void BM_NameCompoundIupac(benchmark::State& state) {
@@ -237,45 +248,12 @@ BENCHMARK(BM_NameCompoundIupac)
     ->Arg(static_cast<int>(AnswerKey::Pin));
 
 void BM_ReadIupacAnswerKeys(benchmark::State& state) {
-  std::vector<std::string> names;
-  for (AnswerKey key : {AnswerKey::Iupac, AnswerKey::Pin}) {
-    for (const RingCodes& ring : GenerableRings()) {
-      PlaceRing(ring);
-      NameCompoundBy(key);
-      names.emplace_back(Compound.CorrectName.view());
-    }
-  }
-  std::shuffle(names.begin(), names.end(), std::mt19937(1729));
-  std::size_t next = 0;
-  std::size_t before = allocations.load();
-  for (auto _ : state) {
-    NameReading reading = ReadName(names[next]);
-    benchmark::DoNotOptimize(reading);
-    if (++next == names.size()) next = 0;
-  }
-  std::size_t made = allocations.load() - before;
-  state.SetItemsProcessed(state.iterations());
-  state.counters["allocs_per_name"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+  MeasureReading(state, ShuffledNames({AnswerKey::Iupac, AnswerKey::Pin}));
 }
 BENCHMARK(BM_ReadIupacAnswerKeys);
 
 void BM_JudgeDrillNameByIupacKey(benchmark::State& state) {
-  std::vector<RingCodes> rings = GenerableRings();
-  std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
-  std::vector<std::string> names;
-  for (const RingCodes& ring : rings) {
-    PlaceRing(ring);
-    NameCompound();
-    names.emplace_back(Compound.CorrectName.view());
-  }
-  std::size_t next = 0;
-  for (auto _ : state) {
-    Judgement judgement = JudgeAnswer(rings[next], names[next], AnswerKey::Iupac);
-    benchmark::DoNotOptimize(judgement);
-    if (++next == rings.size()) next = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
+  MeasureJudging(state, 0, AnswerKey::Iupac);
 }
 BENCHMARK(BM_JudgeDrillNameByIupacKey);
 
