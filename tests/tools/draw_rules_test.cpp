@@ -14,6 +14,7 @@
 #include "tests/support/rings.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/usage_errors.h"
 #include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_painter.h"
 
@@ -151,11 +152,7 @@ TEST_F(DrawRules, TheDrillsKeyIsTheDefaultByteForByte) {
 }
 
 TEST_F(DrawRules, BadKeysAreRefusedAndWriteNothing) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* says;
-  };
-  const Case cases[] = {
+  const testing::DrawUsageErrorCase cases[] = {
       {{"H,H,H,H,H,F", "-o", Path("ring.png"), "--rules"},
        "--rules needs an answer key: drill, iupac or pin"},
       {{"H,H,H,H,H,F", "--rules", "Pin", "-o", Path("ring.mol")},
@@ -163,14 +160,7 @@ TEST_F(DrawRules, BadKeysAreRefusedAndWriteNothing) {
       {{"--sheet", "3", "--rules", "iupac2013", "-o", Path("sheet.pdf")}, "not \"iupac2013\""},
       {{"--sheet", "3", "--rules", "", "-o", Path("quiz.xml")}, "not \"\""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.says);
-    const ToolRun run = RunDraw(c.args);
-    EXPECT_EQ(run.status, ExitUsage);
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("see cyclonym-draw --help"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-  }
+  testing::ExpectDrawUsageErrors(cases);
   EXPECT_TRUE(Files().isEmpty()) << Files().join(", ").toStdString();
   EXPECT_NE(RunDraw({"--help"}).out.find("  --rules KEY  "), std::string::npos);
 }

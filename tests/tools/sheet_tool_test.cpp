@@ -27,6 +27,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sheet_print.h"
 #include "tests/support/tool_run.h"
+#include "tests/support/usage_errors.h"
 #include "tools/common/run_options.h"
 #include "tools/draw/ring_picture.h"
 #include "tools/draw/sheet_layout.h"
@@ -330,11 +331,7 @@ TEST_F(SheetTool, APngIsTheFirstPageAtItsResolution) {
 
 TEST_F(SheetTool, BadCommandLinesAreReportedAndWriteNothing) {
   const std::string pdf = Path("sheet.pdf");
-  struct Case {
-    std::vector<std::string> args;
-    const char* says;
-  };
-  const Case cases[] = {
+  const testing::DrawUsageErrorCase cases[] = {
       {{"--sheet", "0", "-o", pdf}, "--sheet takes a whole number from 1 to 60, not \"0\""},
       {{"--sheet", "61", "-o", pdf}, "not \"61\""},
       {{"--sheet", "-3", "-o", pdf}, "not \"-3\""},
@@ -369,14 +366,7 @@ TEST_F(SheetTool, BadCommandLinesAreReportedAndWriteNothing) {
       {{"H,H,H,H,H,F", "-o", pdf, "--key-only"}, "--key-only goes with --sheet"},
       {{"-o", pdf, "--no-key"}, "--no-key goes with --sheet"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.says);
-    const ToolRun run = RunDraw(c.args);
-    EXPECT_EQ(run.status, ExitUsage);
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("see cyclonym-draw --help"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-  }
+  testing::ExpectDrawUsageErrors(cases);
   EXPECT_TRUE(Files().isEmpty()) << Files().join(", ").toStdString();
 }
 
