@@ -206,7 +206,10 @@ Judgement OtherCompound(const NameReading& reading, const Expected& expected) {
   if (!Contains(other, expected.name)) {
     sentence += " By " + std::string(RulesOf(expected.key)) + " it is " + Quoted(other) + ".";
   }
-  return {Verdict::OtherCompound, sentence + std::string(NamingTheCompound)};
+  // The rules of the key that named it are in the help's topic of that key.
+  const std::string_view topic =
+      expected.key == AnswerKey::Drill ? NamingTheCompound : AnswerKeysTopic;
+  return {Verdict::OtherCompound, sentence + std::string(topic)};
 }
 
 // Whether the typed name has the parent and the prefixes of the key's name, in its words

@@ -160,7 +160,7 @@ TEST(JudgeAnswer, ByEachKeyItsOwnVerdictsAndSentences) {
       {iupac, "OH,H,CN,H,H,I", "4-iodo-3-hydroxybenzonitrile", Verdict::Order,
        "alphabetical order"},
       {iupac, "OH,H,CN,H,H,I", "5-hydroxy-2-iodobenzonitrile", Verdict::OtherCompound,
-       "By the IUPAC key it is \"5-hydroxy-2-iodobenzonitrile\"."},
+       "By the IUPAC key it is \"5-hydroxy-2-iodobenzonitrile\". See Help: Answer keys."},
       {iupac, "OH,H,CN,H,H,I", "3-cyano-6-iodophenol", Verdict::OtherName,
        "^That is the compound's name by the drill's own rules; the answer key asks for its "
        "IUPAC name (2013). By the IUPAC key, the parent name comes from the most senior group, "
