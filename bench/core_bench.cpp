@@ -93,14 +93,17 @@ void BM_NameCompound(benchmark::State& state) {
 }
 BENCHMARK(BM_NameCompound);
 
-void BM_NameAllRingsShuffled(benchmark::State& state) {
+// Names every ring the program can show, shuffled with a fixed seed, one an iteration,
+// by name_compound (NameCompound, or a key's naming), counting allocations.
+template <typename NameRing>
+void MeasureNamingShuffled(benchmark::State& state, NameRing name_compound) {
   std::vector<RingCodes> rings = GenerableRings();
   std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
   std::size_t next = 0;
   std::size_t before = allocations.load();
   for (auto _ : state) {
     PlaceRing(rings[next]);
-    NameCompound();
+    name_compound();
     benchmark::DoNotOptimize(Compound.CorrectName);
     if (++next == rings.size()) next = 0;
   }
@@ -109,6 +112,10 @@ void BM_NameAllRingsShuffled(benchmark::State& state) {
   state.counters["rings"] = benchmark::Counter(static_cast<double>(rings.size()));
   state.counters["allocs_per_name"] =
       benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+}
+
+void BM_NameAllRingsShuffled(benchmark::State& state) {
+  MeasureNamingShuffled(state, [] { NameCompound(); });
 }
 BENCHMARK(BM_NameAllRingsShuffled);
 
@@ -227,21 +234,8 @@ BENCHMARK(BM_JudgeOtherCompound);
 
 void BM_NameCompoundIupac(benchmark::State& state) {
   const auto key = static_cast<AnswerKey>(state.range(0));
-  std::vector<RingCodes> rings = GenerableRings();
-  std::shuffle(rings.begin(), rings.end(), std::mt19937(1729));
-  std::size_t next = 0;
-  std::size_t before = allocations.load();
-  for (auto _ : state) {
-    PlaceRing(rings[next]);
-    NameCompoundBy(key);
-    benchmark::DoNotOptimize(Compound.CorrectName);
-    if (++next == rings.size()) next = 0;
-  }
-  std::size_t made = allocations.load() - before;
-  state.SetItemsProcessed(state.iterations());
+  MeasureNamingShuffled(state, [key] { NameCompoundBy(key); });
   state.SetLabel(std::string(AnswerKeyName(key)));
-  state.counters["allocs_per_name"] =
-      benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_NameCompoundIupac)
     ->Arg(static_cast<int>(AnswerKey::Iupac))

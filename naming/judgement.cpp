@@ -145,7 +145,15 @@ int IupacRank(SubstituentCode group) {
   }
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built piece by piece: GCC 12 warns, wrongly, of an overlapping copy in "\"" + text + "\"".
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 std::string Formula(SubstituentCode group) { return std::string(SubstituentTable[group].Formula); }
 
 std::string TypingSentence(std::string_view typed, std::string_view name, AnswerKey key) {

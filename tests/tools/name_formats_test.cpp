@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/structure_formats.h"
+#include "tests/support/default_option.h"
 #include "tests/support/failing_output.h"
 #include "tests/support/rings.h"
 #include "tests/support/tool_run.h"
@@ -43,16 +44,7 @@ TEST(NameFormats, TsvIsTheDefaultByteForByte) {
       {"--all"},
       {"--random", "500", "--seed", "9"},
   };
-  for (const std::vector<std::string_view>& args : runs) {
-    SCOPED_TRACE(args[0]);
-    std::vector<std::string_view> tsv = args;
-    tsv.insert(tsv.begin(), {"--format", "tsv"});
-    const ToolRun plain = RunName(args);
-    const ToolRun chosen = RunName(tsv);
-    EXPECT_EQ(chosen.status, ExitDone);
-    EXPECT_EQ(chosen.out, plain.out);
-    EXPECT_EQ(chosen.err, "");
-  }
+  testing::ExpectDefaultOptionChangesNothing(runs, {"--format", "tsv"});
   // And from standard input.
   EXPECT_EQ(RunName({"--format", "tsv"}, "H,Cl,H,Cl,H,H\n").out, "1,3-dichlorobenzene\n");
 }

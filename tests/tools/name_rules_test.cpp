@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/structure_formats.h"
+#include "tests/support/default_option.h"
 #include "tests/support/rings.h"
 #include "tests/support/tool_run.h"
 #include "tests/support/usage_errors.h"
@@ -114,17 +115,7 @@ TEST(NameToolRules, TheDrillsKeyIsTheDefaultByteForByte) {
       {"--check", "H,H,CH3,COOH,H,CHO", "5-formyl-2-methylbenzoic acid"},
       {"--read", "1,3-xylene"},
   };
-  for (const std::vector<std::string_view>& args : runs) {
-    SCOPED_TRACE(args[0]);
-    std::vector<std::string_view> drill = args;
-    drill.insert(drill.begin(), {"--rules", "drill"});
-    const ToolRun plain = RunName(args);
-    const ToolRun chosen = RunName(drill);
-    EXPECT_EQ(chosen.status, ExitDone);
-    EXPECT_FALSE(chosen.out.empty());
-    EXPECT_TRUE(chosen.out == plain.out) << "the drill's key changed the output";
-    EXPECT_EQ(chosen.err, "");
-  }
+  testing::ExpectDefaultOptionChangesNothing(runs, {"--rules", "drill"});
   EXPECT_EQ(RunName({"--rules", "drill"}, "H,Cl,H,Cl,H,H\n").out,
             RunName({}, "H,Cl,H,Cl,H,H\n").out);
 }
