@@ -8,23 +8,25 @@ namespace cyclonym {
 namespace {
 
 // The user's own settings of the program, in Qt's native form: an INI file on Linux.
-#define CYCLONYM_SETTINGS(name)                                                             \
-  QSettings name(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cyclonym"), \
-                 QStringLiteral("cyclonym"))
+// Returned as a value that is never copied or moved (QSettings can be neither).
+QSettings Settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("cyclonym"),
+                   QStringLiteral("cyclonym"));
+}
 
 const QString AnswerKeySetting = QStringLiteral("answer-key");
 
 }  // namespace
 
 AnswerKey StoredAnswerKey() {
-  CYCLONYM_SETTINGS(settings);
+  const QSettings settings = Settings();
   const std::string stored = settings.value(AnswerKeySetting).toString().toStdString();
   return AnswerKeyNamed(stored).value_or(AnswerKey::Drill);
 }
 
 void StoreAnswerKey(AnswerKey key) {
   const std::string_view name = AnswerKeyName(key);
-  CYCLONYM_SETTINGS(settings);
+  QSettings settings = Settings();
   settings.setValue(AnswerKeySetting,
                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
