@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <span>
 
 #include "model/generator.h"
 #include "model/random.h"
@@ -131,31 +133,110 @@ constexpr std::array<std::array<bool, PatternCount>, RingSize + 1> Reachable = [
   return reachable;
 }();
 
-// Appends every ring that goes on from ring's positions 1 to p - 1, which carry groups as
-// pattern says, to one that can come out; in ascending order, as the codes at each
-// position are taken in ascending order.
-void AddRings(RingCodes& ring, std::size_t p, Pattern pattern, std::vector<RingCodes>& rings) {
-  if (p > RingSize) {
-    rings.push_back(ring);
-    return;
+// Whether display position p, after positions 1 to p - 1 with pattern, may stay bare, and
+// whether it may carry a group, on the way to a ring that can come out.
+constexpr bool MayStayBare(std::size_t p, Pattern pattern) { return Reachable[p][pattern]; }
+constexpr bool MayCarry(std::size_t p, Pattern pattern) { return Reachable[p][pattern | 1u << p]; }
+
+inline constexpr std::size_t GroupKinds = CodeHydrogen - 1;
+static_assert(CodeHydrogen == SubstituentKinds, "H, the bare position, is the last code");
+
+// How many rings go on from positions 1 to p - 1 carrying groups as pattern says, by p (1
+// to 7) and pattern: one for p = 7, the ring itself. Read only where the way there can come
+// out.
+constexpr std::array<std::array<std::size_t, PatternCount>, RingSize + 2> Completions = [] {
+  std::array<std::array<std::size_t, PatternCount>, RingSize + 2> completions{};
+  for (Pattern pattern = 0; pattern < PatternCount; ++pattern)
+    completions[RingSize + 1][pattern] = 1;
+  for (std::size_t p = RingSize; p >= 1; --p) {
+    for (Pattern pattern = 0; pattern < PatternCount; ++pattern) {
+      std::size_t count = 0;
+      if (MayCarry(p, pattern)) count += GroupKinds * completions[p + 1][pattern | 1u << p];
+      if (MayStayBare(p, pattern)) count += completions[p + 1][pattern];
+      completions[p][pattern] = count;
+    }
   }
-  for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
-    const Pattern next = IsSubstituted(code) ? pattern | 1u << p : pattern;
-    if (!Reachable[p][next]) continue;
-    ring[p] = code;
-    AddRings(ring, p + 1, next, rings);
+  return completions;
+}();
+
+inline constexpr std::size_t GenerableCount = Completions[1][0];
+
+// A walk over the rings in order that skips the first `skip` and puts the next ones into
+// `into` until it is full. Whole branches that the skip passes over are not walked: the
+// table of completions says how many rings each holds.
+class RingWalk {
+ public:
+  RingWalk(std::size_t skip, std::span<RingCodes> into) : skip_(skip), into_(into) {}
+
+  std::size_t Walk() {
+    RingCodes ring{};
+    if (!into_.empty()) Go(ring, 1, 0);
+    return filled_;
   }
-}
+
+ private:
+  // Goes on from positions 1 to p - 1 of ring, which carry groups as pattern says.
+  // Returns false once into_ is full.
+  bool Go(RingCodes& ring, std::size_t p, Pattern pattern) {
+    const bool bare = MayStayBare(p, pattern);
+    const bool carrying = MayCarry(p, pattern);
+    if (p == RingSize) {  // the last position: the rings themselves
+      if (carrying) {
+        for (SubstituentCode code = 1; code < CodeHydrogen; ++code) {
+          ring[p] = code;
+          if (!Put(ring)) return false;
+        }
+      }
+      if (bare) {
+        ring[p] = CodeHydrogen;
+        if (!Put(ring)) return false;
+      }
+      return true;
+    }
+    for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
+      const bool substituted = IsSubstituted(code);
+      if (!(substituted ? carrying : bare)) continue;
+      const Pattern next = substituted ? pattern | 1u << p : pattern;
+      const std::size_t below = Completions[p + 1][next];
+      if (skip_ >= below) {
+        skip_ -= below;
+        continue;
+      }
+      ring[p] = code;
+      if (!Go(ring, p + 1, next)) return false;
+    }
+    return true;
+  }
+
+  bool Put(const RingCodes& ring) {
+    if (skip_ > 0) {
+      --skip_;
+      return true;
+    }
+    into_[filled_++] = ring;
+    return filled_ < into_.size();
+  }
+
+  std::size_t skip_;
+  std::span<RingCodes> into_;
+  std::size_t filled_ = 0;
+};
 
 }  // namespace
 
 unsigned PatternLeftOf(unsigned drawn) { return LeftOf(drawn); }
 
 std::vector<RingCodes> GenerableRings() {
-  std::vector<RingCodes> rings;
-  RingCodes ring{};
-  AddRings(ring, 1, 0, rings);
+  std::vector<RingCodes> rings(GenerableCount);
+  GenerableRingsFrom(0, rings);
   return rings;
+}
+
+std::size_t GenerableRingCount() { return GenerableCount; }
+
+std::size_t GenerableRingsFrom(std::size_t first, std::span<RingCodes> into) {
+  if (first >= GenerableCount) return 0;
+  return RingWalk(first, into).Walk();
 }
 
 }  // namespace cyclonym

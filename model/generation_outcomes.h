@@ -13,8 +13,10 @@
 // check this list against the walk.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/compound.h"
@@ -45,5 +47,13 @@ unsigned PatternLeftOf(unsigned drawn);
 // Every ring the generator can make, once each, in ascending order of codes by display
 // position: the answer key. Made from the patterns the generator leaves, without a walk.
 std::vector<RingCodes> GenerableRings();
+
+// How many rings GenerableRings lists.
+std::size_t GenerableRingCount();
+
+// The rings of GenerableRings from index first on, as many as into holds or as there are,
+// into into; returns how many. Walks only what lies from first on, so that the list can be
+// made in pieces, each on its own.
+std::size_t GenerableRingsFrom(std::size_t first, std::span<RingCodes> into);
 
 }  // namespace cyclonym

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "tests/support/rings.h"
 
@@ -168,6 +172,28 @@ TEST(GenerationOutcomes, AnswerKeyListsEveryGenerableRingOnce) {
     std::size_t count = CountSubstituents(ring);
     ASSERT_TRUE(count >= 1 && count <= 4) << testing::Text(ring);
   }
+}
+
+TEST(GenerationOutcomes, TheAnswerKeyMadeInPiecesIsTheSame) {
+  // Pieces of every size from every start, the last of them short, put together.
+  const std::vector<RingCodes> whole = GenerableRings();
+  EXPECT_EQ(GenerableRingCount(), whole.size());
+  for (std::size_t piece : {std::size_t{1}, std::size_t{13}, std::size_t{512}, whole.size() - 1}) {
+    SCOPED_TRACE(::testing::Message() << "pieces of " << piece);
+    std::vector<RingCodes> joined;
+    std::vector<RingCodes> buffer(piece);
+    for (std::size_t first = 0; first < whole.size(); first += piece) {
+      const std::size_t got = GenerableRingsFrom(first, buffer);
+      ASSERT_EQ(got, std::min(piece, whole.size() - first)) << "from " << first;
+      joined.insert(joined.end(), buffer.begin(),
+                    buffer.begin() + static_cast<std::ptrdiff_t>(got));
+    }
+    EXPECT_TRUE(joined == whole);
+  }
+  std::vector<RingCodes> buffer(4);
+  EXPECT_EQ(GenerableRingsFrom(whole.size(), buffer), 0u) << "nothing after the last";
+  EXPECT_EQ(GenerableRingsFrom(whole.size() + 100, buffer), 0u);
+  EXPECT_EQ(GenerableRingsFrom(5, std::span<RingCodes>()), 0u) << "no room";
 }
 
 }  // namespace

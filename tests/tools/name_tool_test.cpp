@@ -264,6 +264,13 @@ TEST(NameTool, AllPrintsTheWholeAnswerKeyOnce) {
   std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 149'812u);
   EXPECT_EQ(lines.front(), "COOH,COOH,H,COOH,COOH,H\t2,4,5-tricarboxybenzoic acid");
+  // The rings in the key's order, as the model lists them, though named in blocks on
+  // several threads.
+  const std::vector<RingCodes> generable = GenerableRings();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].substr(0, lines[i].find('\t')), FormatRing(generable[i]))
+        << "line " << i + 1;
+  }
   // Spot checks against the naming tables, then the key's own consistency on a stride.
   EXPECT_NE(
       std::find(lines.begin(), lines.end(), "NH2,Br,H,CH3,NO2,H\t2-bromo-4-methyl-5-nitroaniline"),

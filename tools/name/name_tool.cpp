@@ -1,5 +1,6 @@
 #include "tools/name/name_tool.h"
 
+#include <array>
 #include <cassert>
 #include <cerrno>
 #include <ios>
@@ -18,6 +19,7 @@
 #include "naming/answer_key.h"
 #include "naming/naming.h"
 #include "text/text.h"
+#include "tools/common/blocks_in_order.h"
 #include "tools/common/input_lines.h"
 #include "tools/common/run_options.h"
 #include "tools/common/sheet_compounds.h"
@@ -298,9 +300,54 @@ bool NameLines(std::istream& in, Namer& namer, std::ostream& err) {
   return true;
 }
 
-// The lines of --all and --random, one for each compound: the ring as drawn, a tab, its
-// name. They are gathered into blocks, and the stream is written once for every block
-// rather than a dozen times for every line.
+// The key's line of a compound: the ring as drawn, a tab, its name and the end of the
+// line. Every piece is copied as a block of one size, whatever its length, and the end
+// moved on by its length: a copy of a length that changes from line to line costs a call
+// and a mispredicted branch for each. So a line needs LongestKeyLine characters free.
+constexpr std::size_t LongestKeyLine = RingSize * LabelLength + (RingSize - 1) + 1 + NameLength + 1;
+
+// A group's formula and a comma, padded to 8 characters, and the length of the two.
+struct KeyLabel {
+  char text[8] = {};
+  std::size_t length = 0;
+};
+using KeyLabels = OneBased<KeyLabel, SubstituentKinds>;
+
+const KeyLabels& KeyLabelsOf() {
+  static const KeyLabels labels = [] {
+    KeyLabels made;
+    for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
+      const std::string_view formula = SubstituentTable[code].Formula;
+      static_assert(LabelLength + 1 <= sizeof(KeyLabel::text));
+      std::char_traits<char>::copy(made[code].text, formula.data(), formula.size());
+      made[code].text[formula.size()] = ',';
+      made[code].length = formula.size() + 1;
+    }
+    return made;
+  }();
+  return labels;
+}
+
+// Puts the key's line of the ring at `at`, which has LongestKeyLine characters free, and
+// returns its end.
+char* PutKeyLine(char* at, const RingCodes& ring, const NameText& name) {
+  const KeyLabels& labels = KeyLabelsOf();
+  for (std::size_t p = 1; p <= RingSize; ++p) {
+    const KeyLabel& label = labels[ring[p]];
+    std::char_traits<char>::copy(at, label.text, sizeof label.text);
+    at += label.length;
+  }
+  at[-1] = '\t';  // for the comma after the last group
+  // The name's whole array, NameLength characters and its end, whatever its length.
+  std::char_traits<char>::copy(at, name.view().data(), NameLength + 1);
+  at += name.size();
+  *at++ = '\n';
+  return at;
+}
+
+// The lines of --random, one for each compound, in the key's form or a chemistry format.
+// They are gathered into blocks, and the stream is written once for every block rather
+// than a dozen times for every line.
 class KeyLines {
  public:
   KeyLines(std::ostream& out, OutputState& output, NameFormat format)
@@ -312,23 +359,9 @@ class KeyLines {
   // failed.
   bool Add(const RingCodes& ring, const NameText& name) {
     if (format_ != NameFormat::Tsv) return AddRecord(ring, name.view());
-    // Every piece is copied as a block of one size, whatever its length, and the end moved
-    // on by its length: a copy of a length that changes from line to line costs a call and
-    // a mispredicted branch for each. The block keeps LongestLine free for the overrun.
-    const Labels& labels = LabelsOf();
-    char* at = block_.get() + size_;
-    for (std::size_t p = 1; p <= RingSize; ++p) {
-      const Label& label = labels[ring[p]];
-      std::char_traits<char>::copy(at, label.text, sizeof label.text);
-      at += label.length;
-    }
-    at[-1] = '\t';  // for the comma after the last group
-    // The name's whole array, NameLength characters and its end, whatever its length.
-    std::char_traits<char>::copy(at, name.view().data(), NameLength + 1);
-    at += name.size();
-    *at++ = '\n';
-    size_ = static_cast<std::size_t>(at - block_.get());
-    return BlockSize - size_ >= LongestLine || Write();
+    // The block keeps LongestKeyLine free for the line.
+    size_ = static_cast<std::size_t>(PutKeyLine(block_.get() + size_, ring, name) - block_.get());
+    return BlockSize - size_ >= LongestKeyLine || Write();
   }
 
   // Writes the lines gathered so far. Returns false once the output has failed.
@@ -345,30 +378,7 @@ class KeyLines {
   }
 
  private:
-  static constexpr std::size_t LongestLine =
-      RingSize * LabelLength + (RingSize - 1) + 1 + NameLength + 1;
   static constexpr std::size_t BlockSize = std::size_t{1} << 16;
-
-  // A group's formula and a comma, padded to 8 characters, and the length of the two.
-  struct Label {
-    char text[8] = {};
-    std::size_t length = 0;
-  };
-  using Labels = OneBased<Label, SubstituentKinds>;
-  static const Labels& LabelsOf() {
-    static const Labels labels = [] {
-      Labels made;
-      for (SubstituentCode code = 1; code <= SubstituentKinds; ++code) {
-        const std::string_view formula = SubstituentTable[code].Formula;
-        static_assert(LabelLength + 1 <= sizeof(Label::text));
-        std::char_traits<char>::copy(made[code].text, formula.data(), formula.size());
-        made[code].text[formula.size()] = ',';
-        made[code].length = formula.size() + 1;
-      }
-      return made;
-    }();
-    return labels;
-  }
 
   // The compound as drawn in a chemistry format.
   // The records are appended straight to a block of their own, a string.
@@ -380,12 +390,6 @@ class KeyLines {
     return BlockSize - records_.size() >= LongestNameRecord || Write();
   }
 
-  void Put(std::string_view text) {
-    std::char_traits<char>::copy(block_.get() + size_, text.data(), text.size());
-    size_ += text.size();
-  }
-  void Put(char c) { block_[size_++] = c; }
-
   std::ostream& out_;
   OutputState& output_;
   NameFormat format_;
@@ -395,26 +399,62 @@ class KeyLines {
 };
 
 // The line of --accepted with --all or --random: the ring, a tab and its accepted names.
+void AppendAcceptedLine(const RingCodes& ring, AnswerKey key, std::string& out) {
+  out += FormatRing(ring);
+  out += '\t';
+  out += AcceptedLine(ring, key);
+  out += '\n';
+}
+
 bool WriteAcceptedLine(const RingCodes& ring, AnswerKey key, std::ostream& out,
                        OutputState& output) {
   errno = 0;
-  out << FormatRing(ring) << '\t' << AcceptedLine(ring, key) << '\n';
+  std::string line;
+  AppendAcceptedLine(ring, key, line);
+  out << line;
   return !output.Failed(out);
 }
 
+// The answer key, --all: every ring the generator makes, in its order. The rings are
+// listed and named in blocks on the machine's cores, and the blocks written in order, so
+// the output is the same as one thread's.
 void WriteAnswerKey(NameFormat format, AnswerKey key, bool accepted, std::ostream& out,
                     OutputState& output) {
-  if (accepted) {
-    for (const RingCodes& ring : GenerableRings()) {
-      if (!WriteAcceptedLine(ring, key, out, output)) return;
+  // A block of lines of the key is about 25 kB, of records up to 40 times that: fewer
+  // records go into a block.
+  constexpr std::size_t RingsInBlock = 512;
+  const bool records = accepted || format != NameFormat::Tsv;
+  const std::size_t rings_in_block = records ? RingsInBlock / 4 : RingsInBlock;
+  const std::size_t blocks = (GenerableRingCount() + rings_in_block - 1) / rings_in_block;
+  const MakeBlock make = [&](std::size_t index, std::string& buffer) -> std::size_t {
+    std::array<RingCodes, RingsInBlock> rings;
+    const std::size_t count = GenerableRingsFrom(
+        index * rings_in_block, std::span<RingCodes>(rings.data(), rings_in_block));
+    if (records) {
+      buffer.clear();
+      for (std::size_t i = 0; i < count; ++i) {
+        if (accepted) {
+          AppendAcceptedLine(rings[i], key, buffer);
+        } else {
+          AppendNameRecord(format, rings[i], NameRing(rings[i], key).name.view(), buffer);
+        }
+      }
+      return buffer.size();
     }
-    return;
-  }
-  KeyLines lines(out, output, format);
-  for (const RingCodes& ring : GenerableRings()) {
-    if (!lines.Add(ring, NameRing(ring, key).name)) return;
-  }
-  lines.Write();
+    // The buffer keeps LongestKeyLine free for every line; its room is made once.
+    if (buffer.size() < RingsInBlock * LongestKeyLine) buffer.resize(RingsInBlock * LongestKeyLine);
+    char* at = buffer.data();
+    for (std::size_t i = 0; i < count; ++i) {
+      at = PutKeyLine(at, rings[i], NameRing(rings[i], key).name);
+    }
+    return static_cast<std::size_t>(at - buffer.data());
+  };
+  const WriteBlock write = [&](std::string_view block) {
+    errno = 0;
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    return !output.Failed(out);
+  };
+  WriteBlocksInOrder(blocks, make, write);
 }
 
 // A run that must draw many compounds for each one its filters keep says how far it has
