@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -71,6 +72,44 @@ TEST(BlocksInOrder, OnlyTheFirstCharactersOfTheBufferAreTheBlock) {
   };
   EXPECT_TRUE(WriteBlocksInOrder(26, make, write, 4));
   EXPECT_EQ(written, "abcdefghijklmnopqrstuvwxyz");
+}
+
+TEST(BlocksInOrder, EachBlockIsPreparedOnTheCallersThreadInOrderBeforeItIsMade) {
+  // And no more than `ahead` of them are prepared and not yet written.
+  const std::thread::id caller = std::this_thread::get_id();
+  for (unsigned threads : {1U, 3U, 8U}) {
+    for (std::size_t ahead : {std::size_t{1}, std::size_t{2}, std::size_t{5}}) {
+      SCOPED_TRACE(::testing::Message() << threads << " threads, " << ahead << " ahead");
+      constexpr std::size_t Count = 200;
+      std::vector<std::atomic<bool>> prepared(Count);
+      std::size_t next_prepared = 0, written = 0, most_ahead = 0;
+      bool out_of_order = false, elsewhere = false;
+      std::atomic<bool> made_unprepared{false};
+      const PrepareBlock prepare = [&](std::size_t index) {
+        out_of_order |= index != next_prepared++;
+        elsewhere |= std::this_thread::get_id() != caller;
+        most_ahead = std::max(most_ahead, next_prepared - written);
+        prepared[index] = true;
+      };
+      const MakeBlock make = [&](std::size_t index, std::string& buffer) {
+        if (!prepared[index]) made_unprepared = true;
+        return MakeNumbered(index, buffer);
+      };
+      std::string text;
+      const WriteBlock write = [&](std::string_view block) {
+        ++written;
+        text += block;
+        return true;
+      };
+      EXPECT_TRUE(WriteBlocksInOrder(Count, prepare, ahead, make, write, threads));
+      EXPECT_EQ(text, Numbered(Count));
+      EXPECT_EQ(next_prepared, Count);
+      EXPECT_FALSE(out_of_order);
+      EXPECT_FALSE(elsewhere);
+      EXPECT_FALSE(made_unprepared);
+      EXPECT_LE(most_ahead, ahead);
+    }
+  }
 }
 
 TEST(BlocksInOrder, AFailedWriteStopsTheRunSoon) {

@@ -129,9 +129,11 @@ class MoodleQuiz : public testing::ScratchFolderTest {
  protected:
   // The picture that cyclonym-draw RING -o FILE.png makes, with or without --locants, with
   // the options of an answer key.
-  QImage RingPng(const std::string& ring, bool locants, const std::vector<std::string>& rules) {
+  QImage RingPng(const std::string& ring, bool locants, const std::vector<std::string>& rules,
+                 const std::string& scale = "1") {
     std::vector<std::string> args = {ring, "-o", Path("ring.png")};
     if (locants) args.push_back("--locants");
+    if (scale != "1") args.insert(args.end(), {"--scale", scale});
     args.insert(args.end(), rules.begin(), rules.end());
     const ToolRun run = RunDraw(args);
     EXPECT_EQ(run.status, ExitDone) << run.err;
@@ -285,23 +287,36 @@ TEST_F(MoodleQuiz, OneShortAnswerQuestionForEachCompoundOfTheSheet) {
 
 TEST_F(MoodleQuiz, ScaleDrawsThePicturesLarger) {
   // Pictures of the default scale are cyclonym-draw's PNG of the ring; --scale K makes them
-  // K times as large, as it does for a ring, and the HTML shows them at that size.
+  // K times as large, as it does for a ring, pixel for pixel the ring's PNG at --scale K
+  // (the questions are made on several threads, and text that Qt paints off its own
+  // thread differs by a pixel here and there), and the HTML shows them at that size.
   std::vector<QImage> pictures;
   for (const char* scale : {"1", "3"}) {
-    std::vector<std::string> args = {"--sheet", "2", "--seed", "4", "-o", Path("quiz.xml")};
+    SCOPED_TRACE(std::string("--scale ") + scale);
+    std::vector<std::string> args = {"--sheet", "12", "--seed", "4"};
+    const std::vector<std::string> key =
+        testing::GradedSheet(std::vector<std::string_view>(args.begin(), args.end()));
     if (std::string(scale) != "1") args.insert(args.end(), {"--scale", scale});
+    args.insert(args.end(), {"-o", Path("quiz.xml")});
     const ToolRun run = RunDraw(args);
     ASSERT_EQ(run.status, ExitDone) << run.err;
     std::string error;
     const std::vector<QuizQuestion> quiz = ReadQuiz(Contents("quiz.xml"), error);
     ASSERT_EQ(error, "");
-    ASSERT_EQ(quiz.size(), 3u);
+    ASSERT_EQ(quiz.size(), 13u);
+    ASSERT_EQ(key.size(), 12u);
     const QImage picture = PictureOf(quiz[1].question);
     EXPECT_NE(quiz[1].question.text.find("width=\"" + std::to_string(picture.width()) +
                                          "\" height=\"" + std::to_string(picture.height()) + "\""),
               std::string::npos)
         << quiz[1].question.text;
     pictures.push_back(picture);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+      const std::string ring = key[i].substr(0, key[i].find('\t'));
+      SCOPED_TRACE(ring);
+      EXPECT_EQ(PictureOf(quiz[i + 1].question), RingPng(ring, false, {}, scale));
+      EXPECT_EQ(PictureOf(quiz[i + 1].feedback), RingPng(ring, true, {}, scale));
+    }
   }
   EXPECT_EQ(pictures[1].size(), pictures[0].size() * 3);
   const ToolRun pdf = RunDraw({"--sheet", "2", "--scale", "2", "-o", Path("sheet.pdf")});

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <QImage>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,13 +54,26 @@ struct MoodleQuestion {
 std::string MoodleQuizXml(const SheetRequest& request,
                           const std::vector<MoodleQuestion>& questions);
 
-// The question of a compound: its name and the two pictures, encoded as cyclonym-draw's
-// PNG of the ring at scale (1 to MaxDrawScale), and their alternative texts: the
-// description of the ring as drawn that the program's window gives a screen reader
-// (DescribeRing), and of the ring in the numbering of the name. Returns false, with why
-// set, when a picture could not be encoded. REQUIRES: a QGuiApplication exists.
-bool MakeMoodleQuestion(const SheetCompound& compound, MoodleQuestion& question, std::string& why,
-                        int scale = 1);
+// The two pictures of a compound's question as painted: the ring as drawn, and in the
+// numbering of the name with the red position numbers.
+struct MoodlePictures {
+  QImage picture;
+  QImage numbered;
+};
+
+// Paints the question's pictures as cyclonym-draw's PNG of the ring at scale (1 to
+// MaxDrawScale) paints it. Returns false, with why set, when a picture is too large.
+// REQUIRES: a QGuiApplication exists, and this runs on its thread.
+bool PaintMoodlePictures(const SheetCompound& compound, int scale, MoodlePictures& pictures,
+                         std::string& why);
+
+// The question of a compound: its name and answers, the two pictures encoded as PNG files,
+// and their alternative texts: the description of the ring as drawn that the program's
+// window gives a screen reader (DescribeRing), and of the ring in the numbering of the
+// name. Returns false, with why set, when a picture could not be encoded. Runs on any
+// thread.
+bool MakeMoodleQuestion(const SheetCompound& compound, const MoodlePictures& pictures,
+                        MoodleQuestion& question, std::string& why);
 
 // Writes the Moodle XML of the compounds into device. Returns false when a picture could
 // not be made or the device would not take the text, with why set when the device does not
