@@ -148,15 +148,6 @@ void AppendQuestion(const QuizWording& wording, std::size_t i, const MoodleQuest
 
 }  // namespace
 
-std::string MoodleQuizXml(const SheetRequest& request,
-                          const std::vector<MoodleQuestion>& questions) {
-  const QuizWording wording(request);
-  std::string xml = QuizHead(request, wording, questions.size());
-  for (std::size_t i = 0; i < questions.size(); ++i) AppendQuestion(wording, i, questions[i], xml);
-  xml += QuizTail;
-  return xml;
-}
-
 bool PaintMoodlePictures(const SheetCompound& compound, int scale, MoodlePictures& pictures,
                          std::string& why) {
   return PaintPicture(SheetPicture(compound, false), scale, pictures.picture, why) &&

@@ -48,12 +48,6 @@ struct MoodleQuestion {
   int width = 0, height = 0, numbered_width = 0, numbered_height = 0;  // their pixels
 };
 
-// The file's text for the questions of the request (its count, seed, filters, answer key
-// and title).
-// Well-formed XML in UTF-8; every text from outside (the title) is escaped.
-std::string MoodleQuizXml(const SheetRequest& request,
-                          const std::vector<MoodleQuestion>& questions);
-
 // The two pictures of a compound's question as painted: the ring as drawn, and in the
 // numbering of the name with the red position numbers.
 struct MoodlePictures {
@@ -75,9 +69,10 @@ bool PaintMoodlePictures(const SheetCompound& compound, int scale, MoodlePicture
 bool MakeMoodleQuestion(const SheetCompound& compound, const MoodlePictures& pictures,
                         MoodleQuestion& question, std::string& why);
 
-// Writes the Moodle XML of the compounds into device. Returns false when a picture could
-// not be made or the device would not take the text, with why set when the device does not
-// give the reason. REQUIRES: a QGuiApplication exists.
+// Writes the Moodle XML of the compounds into device: well-formed XML in UTF-8, every text
+// from outside (the title) escaped, the same whatever the threads that make it. Returns
+// false when a picture could not be made or the device would not take the text, with why
+// set when the device does not give the reason. REQUIRES: a QGuiApplication exists.
 bool WriteMoodleQuiz(const SheetRequest& request, const std::vector<SheetCompound>& compounds,
                      QIODevice& device, std::string& why, int scale = 1);
 
