@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace cyclonym {
 namespace {
 
@@ -153,6 +157,28 @@ TEST(BlocksInOrder, AnExceptionOfABlockReachesTheCallerAfterTheBlocksBeforeIt) {
     EXPECT_EQ(written, Numbered(7).substr(0, written.size()));
   }
 }
+
+#if defined(__linux__)
+TEST(BlocksInOrder, TheThreadsAreThoseOfTheProcessorsTheProcessMayRunOn) {
+  // As under taskset or in a container's share of the machine: more threads than
+  // processors only wait for each other.
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &before)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const unsigned on_one = BlockThreads();
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(on_one, 1U);
+  EXPECT_EQ(BlockThreads(), std::min(static_cast<unsigned>(CPU_COUNT(&before)), 8U));
+}
+#endif
 
 }  // namespace
 }  // namespace cyclonym

@@ -10,11 +10,24 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace cyclonym {
 
 unsigned BlockThreads() {
-  // 0 where the machine does not say; a browser's build without threads says 1.
-  const unsigned offered = std::thread::hardware_concurrency();
+  // The processors this process may run on (taskset, a container's share), where the system
+  // says; else all the machine's: 0 where it does not say, 1 in a browser's build without
+  // threads.
+  unsigned offered = std::thread::hardware_concurrency();
+#if defined(__linux__)
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    offered = static_cast<unsigned>(CPU_COUNT(&allowed));
+  }
+#endif
   return std::clamp(offered, 1U, 8U);
 }
 

@@ -23,7 +23,8 @@ using WriteBlock = std::function<bool(std::string_view block)>;
 // stay on it, such as Qt's painting of text. May throw, as make may.
 using PrepareBlock = std::function<void(std::size_t index)>;
 
-// The threads a run of WriteBlocksInOrder takes by default: the machine's, at most 8.
+// The threads a run of WriteBlocksInOrder takes by default: one for each processor the
+// process may run on, at most 8.
 unsigned BlockThreads();
 
 // Makes blocks 0 to count - 1 with make, on `threads` threads, the caller's among them,
