@@ -40,6 +40,22 @@ bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view part);
 // Whether every byte is printable ASCII, a space to a tilde.
 bool IsPrintableAscii(std::string_view text);
 
+// What DecodeCharacter returns for a byte that is not UTF-8: NotUtf8 plus the byte, above
+// every code point, so that no table takes it for a character.
+inline constexpr char32_t NotUtf8 = 0x110000;
+
+// The code point of the UTF-8 character that starts at text[at], and its length in bytes
+// in length. A byte that does not start a valid character (a stray continuation byte, an
+// overlong form, a surrogate, a sequence cut short) is returned as NotUtf8 + the byte with
+// length 1. REQUIRES: at < text.size().
+char32_t DecodeCharacter(std::string_view text, std::size_t at, std::size_t& length);
+
+// A noncharacter: U+FDD0 to U+FDEF, and the last two code points of every plane, U+FFFE
+// and U+FFFF among them. Valid UTF-8, but no text for people holds one.
+constexpr bool IsNoncharacter(char32_t code) {
+  return (code >= 0xFDD0 && code <= 0xFDEF) || (code < NotUtf8 && (code & 0xFFFE) == 0xFFFE);
+}
+
 // The whole text is valid UTF-8 and holds no control character: none of U+0000 to U+001F,
 // U+007F (DEL) and U+0080 to U+009F, among them the tab, the newline and the escape that
 // starts a terminal's control sequences; and no noncharacter (U+FDD0 to U+FDEF, and the last

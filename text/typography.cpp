@@ -96,38 +96,6 @@ std::string_view AsciiOf(const TypographicForm& form, char32_t code) {
   return std::string_view(FullWidthAscii + (code - form.first), 1);
 }
 
-char32_t DecodeCharacter(std::string_view text, std::size_t at, std::size_t& length) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  length = 1;
-  std::size_t size = 0;
-  char32_t code = 0;
-  if (lead < 0x80) return lead;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    code = lead & 0x07;
-  } else {
-    return NotUtf8 + lead;
-  }
-  if (text.size() - at < size) return NotUtf8 + lead;
-  for (std::size_t k = 1; k < size; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + k]);
-    if ((next & 0xC0) != 0x80) return NotUtf8 + lead;
-    code = (code << 6) | (next & 0x3F);
-  }
-  if ((size == 3 && code < 0x800) || (size == 4 && code < 0x10000) || code > 0x10FFFF ||
-      (code >= 0xD800 && code <= 0xDFFF)) {
-    return NotUtf8 + lead;
-  }
-  length = size;
-  return code;
-}
-
 std::size_t CharactersBefore(std::string_view text, std::size_t offset) {
   std::size_t count = 0;
   for (std::size_t at = 0, length = 0; at < offset; at += length, ++count) {

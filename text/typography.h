@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/text.h"
+
 namespace cyclonym {
 
 // One row of the table: the code points first to last read as ascii, each of them; a row
@@ -38,16 +40,6 @@ const TypographicForm* TypographicFormOf(char32_t code);
 // What the row's code point reads as: its ascii, or for a block the one ASCII character it
 // stands for. REQUIRES: form == TypographicFormOf(code), not nullptr.
 std::string_view AsciiOf(const TypographicForm& form, char32_t code);
-
-// What DecodeCharacter returns for a byte that is not UTF-8: NotUtf8 plus the byte, above
-// every code point, so that no table takes it for a character.
-inline constexpr char32_t NotUtf8 = 0x110000;
-
-// The code point of the UTF-8 character that starts at text[at], and its length in bytes
-// in length. A byte that does not start a valid character (a stray continuation byte, an
-// overlong form, a surrogate, a sequence cut short) is returned as NotUtf8 + the byte with
-// length 1. REQUIRES: at < text.size().
-char32_t DecodeCharacter(std::string_view text, std::size_t at, std::size_t& length);
 
 // The number of characters in text[0, offset), as DecodeCharacter steps through them: what
 // a student counts to find a place in the text. REQUIRES: offset <= text.size().

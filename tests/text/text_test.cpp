@@ -120,5 +120,31 @@ TEST(Messages, PrintableUtf8HasNoControlCharacterNoNoncharacterAndNoBrokenSequen
   EXPECT_FALSE(IsPrintableUtf8(std::string_view("nul\0", 4)));
 }
 
+TEST(DecodeCharacter, TakesValidUtf8AndEveryOtherByteAlone) {
+  struct Case {
+    std::string_view text;
+    char32_t code;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"a", 'a', 1},
+      {"\xC2\xA0", 0xA0, 2},
+      {"\xE2\x80\x93x", 0x2013, 3},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xC0\xAF", NotUtf8 + 0xC0, 1},          // overlong
+      {"\xE2\x80", NotUtf8 + 0xE2, 1},          // cut short
+      {"\xE2\x28\xA1", NotUtf8 + 0xE2, 1},      // a continuation byte missing
+      {"\xED\xA0\x80", NotUtf8 + 0xED, 1},      // a surrogate
+      {"\xF4\x90\x80\x80", NotUtf8 + 0xF4, 1},  // beyond U+10FFFF
+      // A stray continuation byte is not the code point of its value (0xA0, no-break space).
+      {"\xA0", NotUtf8 + 0xA0, 1},
+  };
+  for (const Case& c : cases) {
+    std::size_t length = 0;
+    EXPECT_EQ(DecodeCharacter(c.text, 0, length), c.code) << QuoteForMessage(c.text);
+    EXPECT_EQ(length, c.length) << QuoteForMessage(c.text);
+  }
+}
+
 }  // namespace
 }  // namespace cyclonym

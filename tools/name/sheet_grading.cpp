@@ -32,40 +32,12 @@ constexpr std::array<Verdict, VerdictKinds - 1> Misses = [] {
 std::string ValidUtf8(std::string_view text) {
   std::string valid;
   valid.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80                      ? 1
-                         : (lead >= 0xC2 && lead <= 0xDF) ? 2
-                         : (lead >= 0xE0 && lead <= 0xEF) ? 3
-                         : (lead >= 0xF0 && lead <= 0xF4) ? 4
-                                                          : 0;
-    if (length > 1 && i + length <= text.size()) {
-      char32_t code = lead & (0xFF >> (length + 1));
-      for (std::size_t k = 1; k < length && length != 0; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-          length = 0;
-          break;
-        }
-        code = (code << 6) | (next & 0x3F);
-      }
-      if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) length = 0;
-      if (length == 4 && (code < 0x10000 || code > 0x10FFFF)) length = 0;
-      if (length != 0 && ((code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE)) {
-        valid += "\xEF\xBF\xBD";
-        i += length;
-        continue;
-      }
-    } else if (length > 1) {
-      length = 0;
-    }
-    if (length == 0) {
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    const char32_t code = DecodeCharacter(text, i, length);
+    if (code >= NotUtf8 || IsNoncharacter(code)) {
       valid += "\xEF\xBF\xBD";
-      ++i;
     } else {
       valid.append(text.substr(i, length));
-      i += length;
     }
   }
   return valid;
