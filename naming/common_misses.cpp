@@ -37,13 +37,6 @@ NameText DrillNameReversed(const RingCodes& numbered) {
   return name;
 }
 
-// The ring read by candidate index.
-RingCodes Numbered(const RingCodes& ring, std::size_t index) {
-  RingCodes numbered;
-  for (std::size_t l = 1; l <= RingSize; ++l) numbered[l] = ring[LocantPositions[index][l]];
-  return numbered;
-}
-
 // The substituted locants of a numbering, lowest first, as one comparable number.
 unsigned LocantOrder(const RingCodes& numbered) {
   unsigned order = 0;
@@ -84,17 +77,17 @@ std::vector<CommonMiss> CommonMisses(const RingCodes& ring, AnswerKey key) {
   if (groups >= 2) {
     std::array<std::pair<unsigned, std::size_t>, CandidateCount> order{};
     for (std::size_t index = 1; index <= CandidateCount; ++index) {
-      order[index - 1] = {LocantOrder(Numbered(ring, index)), index};
+      order[index - 1] = {LocantOrder(NumberedBy(ring, index)), index};
     }
     std::sort(order.begin(), order.end());
     std::size_t numberings = 0;
     for (const auto& [locants, index] : order) {
+      const RingCodes numbered = NumberedBy(ring, index);
       // Locant 1 goes on a group in every numbering a student writes.
-      if (numberings == 2 || !IsSubstituted(Numbered(ring, index)[1])) break;
+      if (numberings == 2 || !IsSubstituted(numbered[1])) break;
       const NameText text = rules != nullptr ? IupacNameNumbered(*rules, ring, index, false)
-                                             : (Numbered(ring, index)[1] == LowestCodeOf(ring)
-                                                    ? DrillName(Numbered(ring, index), groups)
-                                                    : NameText{});
+                            : numbered[1] == LowestCodeOf(ring) ? DrillName(numbered, groups)
+                                                                : NameText{};
       if (add(text, {Verdict::Numbering})) ++numberings;
     }
   }

@@ -431,19 +431,16 @@ RingName NameRingByIupacRules(const IupacRules& rules, const RingCodes& ring) {
   const Plan plan = PlanOf(rules, ring);
   const std::size_t chosen = ChosenIndex(plan);
   RingName named;
-  RingCodes& best = named.numbering;
-  for (std::size_t l = 1; l <= RingSize; ++l) best[l] = ring[LocantPositions[chosen][l]];
-  WriteName(rules, plan, chosen, best, false, named.name);
+  named.numbering = NumberedBy(ring, chosen);
+  WriteName(rules, plan, chosen, named.numbering, false, named.name);
   return named;
 }
 
 NameText IupacNameNumbered(const IupacRules& rules, const RingCodes& ring, std::size_t index,
                            bool reversed) {
   const Plan plan = PlanOf(rules, ring);
-  RingCodes numbered;
-  for (std::size_t l = 1; l <= RingSize; ++l) numbered[l] = ring[LocantPositions[index][l]];
   NameText name;
-  WriteName(rules, plan, index, numbered, reversed, name);
+  WriteName(rules, plan, index, NumberedBy(ring, index), reversed, name);
   return name;
 }
 

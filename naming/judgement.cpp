@@ -523,9 +523,7 @@ std::pair<Verdict, Reason> JudgeForm(const NameReading& reading, const Expected&
 // drill names some compounds one way for one drawing and another way for another.
 bool IsDrillName(std::string_view typed, const RingCodes& ring) {
   for (std::size_t index = 1; index <= CandidateCount; ++index) {
-    RingCodes turned{};
-    for (std::size_t l = 1; l <= RingSize; ++l) turned[l] = ring[LocantPositions[index][l]];
-    if (NameRing(turned).name == typed) return true;
+    if (NameRing(NumberedBy(ring, index)).name == typed) return true;
   }
   return false;
 }

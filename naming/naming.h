@@ -50,6 +50,14 @@ inline constexpr OneBased<OneBased<std::uint8_t, RingSize>, CandidateCount> Loca
   return table;
 }();
 
+// The ring read by candidate index (1 to 12): locant l holds what display position
+// LocantPositions[index][l] shows.
+constexpr RingCodes NumberedBy(const RingCodes& ring, std::size_t index) {
+  RingCodes numbered{};
+  for (std::size_t l = 1; l <= RingSize; ++l) numbered[l] = ring[LocantPositions[index][l]];
+  return numbered;
+}
+
 // The weighted locant sum of candidate index (1 to 12) on the ring: every group adds its
 // priority weight (14 - code) times its locant, so groups of higher priority pull toward
 // low locants. Candidate 1 reads the ring as it is, so CandidateWeight(numbered, 1) is the
